@@ -1,0 +1,56 @@
+# Build helpers shared by every area, feature, test and tool folder.
+# Folders are discovered: adding a folder with a CMakeLists.txt needs no edit elsewhere.
+
+set(NORVEK_PCH_HEADERS
+  <QObject> <QString> <QByteArray> <QList> <QTimer> <QPointer>
+  <nlohmann/json.hpp> <qcoro/qcorotask.h>
+  <string> <string_view> <vector> <optional> <memory> <functional> <chrono> <map>)
+
+# Adds, in name order, every folder below `dir` that has a CMakeLists.txt; a folder without one
+# is searched further down. EXCLUDE names children of `dir` to skip.
+function(norvek_add_tree dir)
+  cmake_parse_arguments(A "" "" "EXCLUDE" ${ARGN})
+  file(GLOB children LIST_DIRECTORIES true RELATIVE "${dir}" CONFIGURE_DEPENDS "${dir}/*")
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(NOT IS_DIRECTORY "${dir}/${child}" OR child IN_LIST A_EXCLUDE)
+      continue()
+    endif()
+    if(EXISTS "${dir}/${child}/CMakeLists.txt")
+      add_subdirectory("${dir}/${child}")
+    else()
+      norvek_add_tree("${dir}/${child}")
+    endif()
+  endforeach()
+endfunction()
+
+# norvek_area(<target> [DEPS ...]): a static library of every .cpp/.h below the calling folder.
+# Areas are linked into the app library; tests link only the areas they test.
+function(norvek_area target)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
+  target_link_libraries(${target} PUBLIC ${A_DEPS})
+  target_precompile_headers(${target} PRIVATE ${NORVEK_PCH_HEADERS})
+  set_property(GLOBAL APPEND PROPERTY NORVEK_AREAS ${target})
+endfunction()
+
+# norvek_tests(<name> DEPS ...): one GoogleTest program of every *_test.cpp below the calling
+# folder, each case a CTest test, run offscreen with the software scene graph.
+function(norvek_tests name)
+  cmake_parse_arguments(A "" "" "DEPS;LABELS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} norvek_test_support GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} PRIVATE ${NORVEK_PCH_HEADERS} <gtest/gtest.h>)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;NORVEK_SOURCE_DIR=${PROJECT_SOURCE_DIR};NORVEK_BINARY_DIR=${PROJECT_BINARY_DIR}"
+      LABELS "${A_LABELS}"
+      TIMEOUT 120)
+endfunction()
