@@ -24,12 +24,23 @@ function(norvek_add_tree dir)
   endforeach()
 endfunction()
 
-# norvek_area(<target> [DEPS ...]): a static library of every .cpp/.h below the calling folder.
-# Areas are linked into the app library; tests link only the areas they test.
+# norvek_area(<target> [EXCLUDE folder...] [DEPS ...]): a static library of every .cpp/.h below
+# the calling folder, less the named sub-folders (which build their own). Areas are linked into
+# the app library; tests link only the areas they test.
 function(norvek_area target)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  foreach(folder IN LISTS A_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
+  if(NOT sources)
+    # A folder laid out before its first source: dependents can already name it.
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
+    target_link_libraries(${target} INTERFACE ${A_DEPS})
+    return()
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/generated")
   target_link_libraries(${target} PUBLIC ${A_DEPS})
