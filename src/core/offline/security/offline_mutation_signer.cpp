@@ -1,0 +1,105 @@
+#include "core/offline/security/offline_mutation_signer.h"
+
+#include "core/formatting/canonical_json.h"
+
+#include <openssl/evp.h>
+
+#include <stdexcept>
+
+namespace norvek::offline {
+
+namespace {
+
+constexpr std::size_t kKeyBytes = 32;
+constexpr std::size_t kSignatureBytes = 64;
+
+using PKeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using MdCtxPtr = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+
+PKeyPtr publicKeyFrom(const core::Bytes& raw) {
+    return PKeyPtr(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, raw.data(), raw.size()), &EVP_PKEY_free);
+}
+
+core::Bytes signRaw(EVP_PKEY* key, const std::string& message) {
+    MdCtxPtr ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    core::Bytes signature(kSignatureBytes);
+    std::size_t length = signature.size();
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key) != 1 ||
+        EVP_DigestSign(ctx.get(), signature.data(), &length, reinterpret_cast<const unsigned char*>(message.data()),
+                       message.size()) != 1 ||
+        length != kSignatureBytes) {
+        throw std::runtime_error("Ed25519 signing failed.");
+    }
+    return signature;
+}
+
+bool verifyRaw(EVP_PKEY* key, const std::string& message, const core::Bytes& signature) {
+    MdCtxPtr ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    return ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key) == 1 &&
+           EVP_DigestVerify(ctx.get(), signature.data(), signature.size(),
+                            reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
+}
+
+std::string fingerprintOf(const std::string& canonical) {
+    return core::hexLower(core::sha256(core::bytesOf(canonical)));
+}
+
+}  // namespace
+
+nlohmann::ordered_json persistedOfflineEnvelope(const std::string& branchId, const std::string& deviceId,
+                                                const nlohmann::json& exchangeEnvelope) {
+    nlohmann::ordered_json envelope;
+    envelope["integrityVersion"] = "offline-persisted-envelope-v2";
+    envelope["deviceId"] = deviceId;
+    envelope["branchId"] = branchId;
+    envelope["exchangeEnvelope"] = nlohmann::ordered_json::parse(exchangeEnvelope.dump());
+    return envelope;
+}
+
+OfflineMutationSigner::OfflineMutationSigner(OfflineSigningKeys keys) : keys_(std::move(keys)) {
+    if (keys_.privateKey.size() != kKeyBytes || keys_.publicKey.size() != kKeyBytes) {
+        throw std::invalid_argument("Ed25519 keys have 32 bytes.");
+    }
+    EVP_PKEY* key = EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, keys_.privateKey.data(), kKeyBytes);
+    if (!key) throw std::invalid_argument("The Ed25519 private key is not usable.");
+    privateKey_ = std::shared_ptr<void>(key, [](void* k) { EVP_PKEY_free(static_cast<EVP_PKEY*>(k)); });
+    core::Bytes derived(kKeyBytes);
+    std::size_t length = derived.size();
+    if (EVP_PKEY_get_raw_public_key(key, derived.data(), &length) != 1 || derived != keys_.publicKey) {
+        throw std::invalid_argument("The Ed25519 public key does not belong to the private key.");
+    }
+}
+
+OfflineMutationSignature OfflineMutationSigner::signNow(const nlohmann::json& map) const {
+    const std::string canonical = core::canonicalOfflineJson(map);
+    return {
+        .keyVersion = keys_.version,
+        .fingerprint = fingerprintOf(canonical),
+        .signature = core::base64Encode(signRaw(static_cast<EVP_PKEY*>(privateKey_.get()), canonical)),
+        .publicKey = core::base64Encode(keys_.publicKey),
+    };
+}
+
+bool OfflineMutationSigner::verifyNow(const nlohmann::json& map, const OfflineMutationSignature& signature) const {
+    if (signature.keyVersion != keys_.version) return false;
+    const std::string canonical = core::canonicalOfflineJson(map);
+    if (fingerprintOf(canonical) != signature.fingerprint) return false;
+    const auto signatureBytes = core::base64Decode(signature.signature);
+    const auto publicKeyBytes = core::base64Decode(signature.publicKey);
+    if (!signatureBytes || !publicKeyBytes || signatureBytes->size() != kSignatureBytes ||
+        publicKeyBytes->size() != kKeyBytes) {
+        return false;
+    }
+    const auto publicKey = publicKeyFrom(*publicKeyBytes);
+    return publicKey && verifyRaw(publicKey.get(), canonical, *signatureBytes);
+}
+
+QCoro::Task<OfflineMutationSignature> OfflineMutationSigner::sign(nlohmann::json map) const {
+    co_return signNow(map);
+}
+
+QCoro::Task<bool> OfflineMutationSigner::verify(nlohmann::json map, OfflineMutationSignature signature) const {
+    co_return verifyNow(map, signature);
+}
+
+}  // namespace norvek::offline

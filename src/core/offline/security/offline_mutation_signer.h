@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/common/bytes.h"
+
+#include <nlohmann/json.hpp>
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <string>
+
+namespace norvek::offline {
+
+// The signing half of a device's key set.
+struct OfflineSigningKeys {
+    int version = 1;
+    core::Bytes privateKey = {};  // the 32-byte Ed25519 seed
+    core::Bytes publicKey = {};   // 32 bytes
+};
+
+struct OfflineMutationSignature {
+    int keyVersion = 0;
+    std::string fingerprint = {};  // SHA-256 of the canonical bytes, lower-case hex
+    std::string signature = {};    // base64 of the 64-byte Ed25519 signature
+    std::string publicKey = {};    // base64 of the 32-byte public key that verifies it
+    bool operator==(const OfflineMutationSignature&) const = default;
+};
+
+// The envelope that binds a stored mutation to its device and branch.
+nlohmann::ordered_json persistedOfflineEnvelope(const std::string& branchId, const std::string& deviceId,
+                                                const nlohmann::json& exchangeEnvelope);
+
+// Signs and verifies mutations over their canonical JSON bytes. Holds only immutable data, so
+// calls may overlap freely. Canonical failures (real numbers, unsafe integers) are thrown as
+// FormatError by both sign and verify; every other mismatch verifies false.
+class OfflineMutationSigner {
+public:
+    // Throws std::invalid_argument unless both keys have 32 bytes and belong together.
+    explicit OfflineMutationSigner(OfflineSigningKeys keys);
+
+    QCoro::Task<OfflineMutationSignature> sign(nlohmann::json map) const;
+    QCoro::Task<bool> verify(nlohmann::json map, OfflineMutationSignature signature) const;
+
+    // The same work without the task wrapper; it is a few microseconds per kilobyte.
+    OfflineMutationSignature signNow(const nlohmann::json& map) const;
+    bool verifyNow(const nlohmann::json& map, const OfflineMutationSignature& signature) const;
+
+    int keyVersion() const { return keys_.version; }
+
+private:
+    OfflineSigningKeys keys_;
+    std::shared_ptr<void> privateKey_;  // EVP_PKEY
+};
+
+}  // namespace norvek::offline

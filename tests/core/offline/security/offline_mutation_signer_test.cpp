@@ -1,0 +1,93 @@
+#include "core/offline/security/offline_mutation_signer.h"
+
+#include "core/common/pos_exception.h"
+
+#include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
+
+using namespace norvek::offline;
+using norvek::core::hexDecode;
+using nlohmann::json;
+
+namespace {
+
+// RFC 8032 section 7.1, test 1.
+OfflineSigningKeys rfcKeys(int version = 3) {
+    return {.version = version,
+            .privateKey = *hexDecode("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60"),
+            .publicKey = *hexDecode("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a")};
+}
+
+json mutation() {
+    return json::parse(R"({"type":"order.hold","payload":{"lines":[{"sku":"A","qty":2},{"sku":"B","qty":1}]},"seq":7})");
+}
+
+}  // namespace
+
+TEST(OfflineMutationSigner, SignsTheCanonicalBytesDeterministically) {
+    const OfflineMutationSigner signer(rfcKeys());
+    const auto signature = QCoro::waitFor(signer.sign(mutation()));
+    EXPECT_EQ(signature.keyVersion, 3);
+    // sha256 of the canonical text {"payload":{"lines":[...]},"seq":7,"type":"order.hold"}
+    EXPECT_EQ(signature.fingerprint, norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf(
+                                         R"({"payload":{"lines":[{"qty":2,"sku":"A"},{"qty":1,"sku":"B"}]},"seq":7,"type":"order.hold"})"))));
+    EXPECT_EQ(signature.publicKey, "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=");
+    EXPECT_EQ(norvek::core::base64Decode(signature.signature)->size(), 64u);
+
+    json reordered;
+    reordered["seq"] = 7;
+    reordered["type"] = "order.hold";
+    reordered["payload"] = mutation()["payload"];
+    EXPECT_EQ(signer.signNow(reordered), signature);
+    EXPECT_TRUE(QCoro::waitFor(signer.verify(reordered, signature)));
+}
+
+TEST(OfflineMutationSigner, VerifyRefusesEveryMismatch) {
+    const OfflineMutationSigner signer(rfcKeys());
+    const auto good = signer.signNow(mutation());
+    auto changedList = mutation();
+    changedList["payload"]["lines"] = json::array({mutation()["payload"]["lines"][1], mutation()["payload"]["lines"][0]});
+
+    struct Case { const char* name; json map; OfflineMutationSignature signature; } cases[] = {
+        {"other key version", mutation(), [&] { auto s = good; s.keyVersion = 4; return s; }()},
+        {"upper-case fingerprint", mutation(), [&] { auto s = good; std::transform(s.fingerprint.begin(), s.fingerprint.end(), s.fingerprint.begin(), ::toupper); return s; }()},
+        {"reordered list", changedList, good},
+        {"signature not base64", mutation(), [&] { auto s = good; s.signature = "!!"; return s; }()},
+        {"public key not base64", mutation(), [&] { auto s = good; s.publicKey = "not base64"; return s; }()},
+        {"another device's public key", mutation(),
+         [&] { auto s = good; s.publicKey = "O2onvM62pC1io6jQKm8Nc2UyFXcd4kOmOsBIoYtZ2ik="; return s; }()},
+        {"flipped signature bit", mutation(), [&] {
+             auto s = good;
+             auto raw = *norvek::core::base64Decode(s.signature);
+             raw[10] ^= 1;
+             s.signature = norvek::core::base64Encode(raw);
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(signer.verifyNow(c.map, c.signature));
+    }
+    EXPECT_TRUE(signer.verifyNow(mutation(), good));
+}
+
+TEST(OfflineMutationSigner, CanonicalFailuresFailSignAndVerify) {
+    const OfflineMutationSigner signer(rfcKeys());
+    const auto real = json::parse(R"({"amount":12.5})");
+    EXPECT_THROW(signer.signNow(real), norvek::core::FormatError);
+    EXPECT_THROW(signer.verifyNow(real, signer.signNow(mutation())), norvek::core::FormatError);
+}
+
+TEST(OfflineMutationSigner, RefusesKeysThatDoNotBelongTogether) {
+    auto keys = rfcKeys();
+    keys.publicKey[0] ^= 1;
+    EXPECT_THROW(OfflineMutationSigner{keys}, std::invalid_argument);
+    keys.publicKey.resize(31);
+    EXPECT_THROW(OfflineMutationSigner{keys}, std::invalid_argument);
+}
+
+TEST(OfflineMutationSigner, PersistedEnvelopeKeepsItsMemberOrder) {
+    const auto envelope = persistedOfflineEnvelope("br-1", "dev-1", json{{"mutationId", "m-1"}});
+    EXPECT_EQ(envelope.dump(),
+              R"({"integrityVersion":"offline-persisted-envelope-v2","deviceId":"dev-1","branchId":"br-1","exchangeEnvelope":{"mutationId":"m-1"}})");
+}
