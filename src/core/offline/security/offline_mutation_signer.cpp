@@ -56,16 +56,17 @@ nlohmann::ordered_json persistedOfflineEnvelope(const std::string& branchId, con
     return envelope;
 }
 
-OfflineMutationSigner::OfflineMutationSigner(OfflineSigningKeys keys) : keys_(std::move(keys)) {
-    if (keys_.privateKey.size() != kKeyBytes || keys_.publicKey.size() != kKeyBytes) {
+OfflineMutationSigner::OfflineMutationSigner(const OfflineDeviceKeys& keys)
+    : version_(keys.version), publicKey_(keys.signingPublicKey) {
+    if (keys.signingPrivateKey.size() != kKeyBytes || publicKey_.size() != kKeyBytes) {
         throw std::invalid_argument("Ed25519 keys have 32 bytes.");
     }
-    EVP_PKEY* key = EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, keys_.privateKey.data(), kKeyBytes);
+    EVP_PKEY* key = EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, keys.signingPrivateKey.data(), kKeyBytes);
     if (!key) throw std::invalid_argument("The Ed25519 private key is not usable.");
     privateKey_ = std::shared_ptr<void>(key, [](void* k) { EVP_PKEY_free(static_cast<EVP_PKEY*>(k)); });
     core::Bytes derived(kKeyBytes);
     std::size_t length = derived.size();
-    if (EVP_PKEY_get_raw_public_key(key, derived.data(), &length) != 1 || derived != keys_.publicKey) {
+    if (EVP_PKEY_get_raw_public_key(key, derived.data(), &length) != 1 || derived != publicKey_) {
         throw std::invalid_argument("The Ed25519 public key does not belong to the private key.");
     }
 }
@@ -73,15 +74,15 @@ OfflineMutationSigner::OfflineMutationSigner(OfflineSigningKeys keys) : keys_(st
 OfflineMutationSignature OfflineMutationSigner::signNow(const nlohmann::json& map) const {
     const std::string canonical = core::canonicalOfflineJson(map);
     return {
-        .keyVersion = keys_.version,
+        .keyVersion = version_,
         .fingerprint = fingerprintOf(canonical),
         .signature = core::base64Encode(signRaw(static_cast<EVP_PKEY*>(privateKey_.get()), canonical)),
-        .publicKey = core::base64Encode(keys_.publicKey),
+        .publicKey = core::base64Encode(publicKey_),
     };
 }
 
 bool OfflineMutationSigner::verifyNow(const nlohmann::json& map, const OfflineMutationSignature& signature) const {
-    if (signature.keyVersion != keys_.version) return false;
+    if (signature.keyVersion != version_) return false;
     const std::string canonical = core::canonicalOfflineJson(map);
     if (fingerprintOf(canonical) != signature.fingerprint) return false;
     const auto signatureBytes = core::base64Decode(signature.signature);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/bytes.h"
+#include "core/storage/offline_device_keys.h"
 
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
@@ -10,15 +11,8 @@
 
 namespace norvek::offline {
 
-// The signing half of a device's key set.
-struct OfflineSigningKeys {
-    int version = 1;
-    core::Bytes privateKey = {};  // the 32-byte Ed25519 seed
-    core::Bytes publicKey = {};   // 32 bytes
-};
-
 struct OfflineMutationSignature {
-    int keyVersion = 0;
+    std::int64_t keyVersion = 0;
     std::string fingerprint = {};  // SHA-256 of the canonical bytes, lower-case hex
     std::string signature = {};    // base64 of the 64-byte Ed25519 signature
     std::string publicKey = {};    // base64 of the 32-byte public key that verifies it
@@ -34,8 +28,9 @@ nlohmann::ordered_json persistedOfflineEnvelope(const std::string& branchId, con
 // FormatError by both sign and verify; every other mismatch verifies false.
 class OfflineMutationSigner {
 public:
-    // Throws std::invalid_argument unless both keys have 32 bytes and belong together.
-    explicit OfflineMutationSigner(OfflineSigningKeys keys);
+    // Uses the signing pair of the key set. Throws std::invalid_argument unless both halves have
+    // 32 bytes and belong together.
+    explicit OfflineMutationSigner(const OfflineDeviceKeys& keys);
 
     QCoro::Task<OfflineMutationSignature> sign(nlohmann::json map) const;
     QCoro::Task<bool> verify(nlohmann::json map, OfflineMutationSignature signature) const;
@@ -44,10 +39,11 @@ public:
     OfflineMutationSignature signNow(const nlohmann::json& map) const;
     bool verifyNow(const nlohmann::json& map, const OfflineMutationSignature& signature) const;
 
-    int keyVersion() const { return keys_.version; }
+    std::int64_t keyVersion() const { return version_; }
 
 private:
-    OfflineSigningKeys keys_;
+    std::int64_t version_;
+    core::Bytes publicKey_;
     std::shared_ptr<void> privateKey_;  // EVP_PKEY
 };
 

@@ -12,10 +12,13 @@ using nlohmann::json;
 namespace {
 
 // RFC 8032 section 7.1, test 1.
-OfflineSigningKeys rfcKeys(int version = 3) {
-    return {.version = version,
-            .privateKey = *hexDecode("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60"),
-            .publicKey = *hexDecode("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a")};
+OfflineDeviceKeys rfcKeys(std::int64_t version = 3) {
+    OfflineDeviceKeys keys;
+    keys.version = version;
+    keys.masterKey = norvek::core::Bytes(32, 7);
+    keys.signingPrivateKey = *hexDecode("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
+    keys.signingPublicKey = *hexDecode("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+    return keys;
 }
 
 json mutation() {
@@ -80,9 +83,9 @@ TEST(OfflineMutationSigner, CanonicalFailuresFailSignAndVerify) {
 
 TEST(OfflineMutationSigner, RefusesKeysThatDoNotBelongTogether) {
     auto keys = rfcKeys();
-    keys.publicKey[0] ^= 1;
+    keys.signingPublicKey[0] ^= 1;
     EXPECT_THROW(OfflineMutationSigner{keys}, std::invalid_argument);
-    keys.publicKey.resize(31);
+    keys.signingPublicKey.resize(31);
     EXPECT_THROW(OfflineMutationSigner{keys}, std::invalid_argument);
 }
 
