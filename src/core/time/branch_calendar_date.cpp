@@ -34,6 +34,20 @@ std::vector<int> offsetsEverUsed(const QTimeZone& zone) {
     return offsets;
 }
 
+// Zone names become paths below the system's zone folder: a name must not step out of it.
+// Qt also makes zones of "UTC+02:00"-style offsets, which are not database names.
+bool isDatabaseName(const QByteArray& id) {
+    if (id.startsWith("UTC")) {
+        return false;
+    }
+    for (const QByteArray& part : id.split('/')) {
+        if (part.isEmpty() || part == "." || part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The system's time-zone database: each zone is read from it once per process, on its first
 // lookup, and kept with its offsets.
 class ZoneDatabase {
@@ -49,8 +63,7 @@ public:
             return *it;
         }
         const QByteArray id = name.toUtf8();
-        // Qt also makes zones of "UTC+02:00"-style offsets, which are not database names.
-        if (id.startsWith("UTC")) {
+        if (!isDatabaseName(id)) {
             return std::nullopt;
         }
         QTimeZone zone(id);

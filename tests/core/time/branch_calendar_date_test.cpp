@@ -36,7 +36,11 @@ TEST(BranchCalendar, ShowsInstantsInTheBranchZone) {
         {"2026-03-28T22:30:00Z", "Mars/Olympus_Mons", std::nullopt, std::nullopt},
         {"2026-03-28T22:30:00Z", "europe/berlin", std::nullopt, std::nullopt},
         {"2026-03-28T22:30:00Z", "UTC+02:00", std::nullopt, std::nullopt},
-        {"2026-03-28T22:30:00Z", "../../../etc/passwd", std::nullopt, std::nullopt},
+        // Names that would reach files outside the zone database.
+        {"2026-03-28T22:30:00Z", "../../../etc/localtime", std::nullopt, std::nullopt},
+        {"2026-03-28T22:30:00Z", "Europe/../Europe/Berlin", std::nullopt, std::nullopt},
+        {"2026-03-28T22:30:00Z", "./Europe/Berlin", std::nullopt, std::nullopt},
+        {"2026-03-28T22:30:00Z", "/etc/localtime", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.instant) + " in '" + c.zone + "'");
