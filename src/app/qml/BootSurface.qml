@@ -1,0 +1,24 @@
+import QtQuick
+
+// The first surface the terminal shows while it starts.
+Rectangle {
+    objectName: "boot-surface"
+    color: "#10151c"
+
+    required property string productName
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 12
+
+        Text {
+            objectName: "boot-product-name"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: parent.parent.productName
+            color: "#f4f6f8"
+            font.pixelSize: 48
+            font.weight: Font.DemiBold
+        }
+
+    }
+}
