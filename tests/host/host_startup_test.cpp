@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "engine/standard_method_codec.h"
+#include "host/engine_window.h"
+#include "host/host_startup.h"
+#include "scripted_native_window_api.h"
+
+using namespace norvek::host;
+using norvek::engine::MethodReply;
+using norvek::testing::ScriptedNativeWindowApi;
+
+namespace {
+
+// The stand-in application library that the engine loads from the test data folder.
+class TestApp {
+public:
+    TestApp() : library_(QString(NORVEK_TEST_APP_DATA_DIR) + "/app.so") {
+        if (!library_.load()) throw std::runtime_error(library_.errorString().toStdString());
+    }
+    void configure(int status, bool closeAtStart) {
+        reinterpret_cast<void (*)(int, bool)>(library_.resolve("test_app_configure"))(status, closeAtStart);
+    }
+    std::vector<std::string> arguments() {
+        return *reinterpret_cast<const std::vector<std::string>* (*)()>(library_.resolve("test_app_arguments"))();
+    }
+    const MethodReply* closeReply() {
+        return reinterpret_cast<const MethodReply* (*)()>(library_.resolve("test_app_close_reply"))();
+    }
+
+private:
+    QLibrary library_;
+};
+
+}  // namespace
+
+TEST(HostStartup, ClosingThroughTheWindowChannelEndsWithExitCodeZero) {
+    TestApp app;
+    app.configure(0, true);
+    ScriptedNativeWindowApi api;
+    api.commandLineResult = std::vector<std::u16string>{u"pos.exe", u"--branch", u"Zoë ✓", std::u16string(1, char16_t(0xDC00)), u"last"};
+
+    bool sawEngine = false;
+    const int code = runHost(api, NORVEK_TEST_APP_DATA_DIR, [&](EngineWindow& window) {
+        sawEngine = window.viewController() && window.viewController()->hasEngine();
+    });
+
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(api.messageWaitTimedOut);
+    EXPECT_TRUE(sawEngine);
+    EXPECT_EQ(app.arguments(), (std::vector<std::string>{"--branch", "Zo\xC3\xAB \xE2\x9C\x93", "", "last"}));
+    ASSERT_EQ(api.created.size(), 1u);
+    EXPECT_EQ(api.created[0].title, u"POS");
+    EXPECT_EQ(api.created[0].style, WindowStyle::Popup);
+    EXPECT_TRUE(api.called("postMessage(16)"));       // WM_CLOSE from the channel
+    EXPECT_TRUE(api.called("postQuitMessage(0)"));
+    EXPECT_TRUE(api.called("uninitializeCom"));
+    EXPECT_TRUE(api.called("setParent"));              // the view became the content
+}
+
+TEST(HostStartup, ShowsTheWindowOnlyAfterTheFirstFrame) {
+    TestApp app;
+    app.configure(0, false);
+    ScriptedNativeWindowApi api;
+    api.messageWaitMs = 1500;
+    bool shownAtCreate = true;
+    runHost(api, NORVEK_TEST_APP_DATA_DIR, [&](EngineWindow&) { shownAtCreate = api.called("showWindow"); });
+    EXPECT_FALSE(shownAtCreate);
+    EXPECT_TRUE(api.called("showWindow"));
+    EXPECT_TRUE(api.called("markTaskbarFullScreen"));
+}
+
+TEST(HostStartup, ExitsWithOneWhenTheWindowCannotBeCreated) {
+    struct Case { const char* name; std::function<void(ScriptedNativeWindowApi&)> script; QString data; int status; } cases[] = {
+        {"monitor information unreadable", [](ScriptedNativeWindowApi& a) { a.monitors.clear(); }, NORVEK_TEST_APP_DATA_DIR, 0},
+        {"native window not created", [](ScriptedNativeWindowApi& a) { a.createSucceeds = false; }, NORVEK_TEST_APP_DATA_DIR, 0},
+        {"no application library", [](ScriptedNativeWindowApi&) {}, "/nonexistent-norvek-data", 0},
+        {"application does not start", [](ScriptedNativeWindowApi&) {}, NORVEK_TEST_APP_DATA_DIR, 3},
+        {"no client area for a view", [](ScriptedNativeWindowApi& a) { a.clientArea = {}; }, NORVEK_TEST_APP_DATA_DIR, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestApp app;
+        app.configure(c.status, false);
+        ScriptedNativeWindowApi api;
+        c.script(api);
+        EXPECT_EQ(runHost(api, c.data), 1);
+        EXPECT_FALSE(api.called("uninitializeCom"));
+        EXPECT_FALSE(api.called("showWindow"));
+    }
+}
+
+TEST(HostStartup, ConsoleIsAttachedOrOpenedOnlyUnderADebugger) {
+    struct Case { bool attach; bool debugger; bool opened; } cases[] = {
+        {true, false, false}, {true, true, false}, {false, false, false}, {false, true, true},
+    };
+    for (const auto& c : cases) {
+        ScriptedNativeWindowApi api;
+        api.attachSucceeds = c.attach;
+        api.debugger = c.debugger;
+        api.monitors.clear();   // stop right after start-up's first steps
+        runHost(api);
+        EXPECT_EQ(api.called("allocConsole"), c.opened);
+        EXPECT_TRUE(api.called("initializeCom"));
+    }
+}
