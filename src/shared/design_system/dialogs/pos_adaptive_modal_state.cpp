@@ -1,0 +1,27 @@
+#include "shared/design_system/dialogs/pos_adaptive_modal_state.h"
+
+#include "shared/design_system/dialogs/pos_dialog_frame.h"
+
+namespace norvek::ds {
+
+bool PosAdaptiveModalState::build(bool open, bool forceModal, double screenWidth) {
+    bool next = presentedAsModal_;
+    if (!open)
+        next = false;
+    else if (!wasOpen_ || (forceModal && !presentedAsModal_))
+        next = forceModal || posIsNarrowScreen(screenWidth);
+    wasOpen_ = open;
+    if (next != presentedAsModal_) {
+        presentedAsModal_ = next;
+        emit changed();
+    }
+    return presentedAsModal_;
+}
+
+PosAdaptiveModalState::Sync PosAdaptiveModalState::syncAction(bool open, bool presentedAsModal, bool hasRoute) {
+    if (!open) return hasRoute ? Sync::removeRoute : Sync::none;
+    if (!presentedAsModal) return Sync::none;
+    return hasRoute ? Sync::refreshRoute : Sync::pushRoute;
+}
+
+}  // namespace norvek::ds

@@ -1,0 +1,55 @@
+#include "shared/design_system/dialogs/pos_dialog_launcher.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace norvek::ds {
+
+using toolkit::Route;
+using toolkit::RouteNavigator;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDialogs, "norvek.ds.dialogs")
+
+const QString kModuleRoot = QStringLiteral("qrc:/qt/qml/Norvek/DesignSystem/");
+
+}  // namespace
+
+QCoro::Task<QVariant> showPosDesignDialog(QQuickItem* context, QString file, QVariantMap properties,
+                                          bool barrierDismissible, PosDialogOwner* owner) {
+    QQmlEngine* engine = context ? qmlEngine(context) : nullptr;
+    RouteNavigator* navigator = RouteNavigator::rootOf(context);
+    if (!engine || !navigator) {
+        qCWarning(lcDialogs) << "no engine or navigator to open" << file;
+        co_return QVariant();
+    }
+    auto* component = new QQmlComponent(engine, QUrl(kModuleRoot + file), navigator);
+    if (component->isError()) {
+        qCWarning(lcDialogs) << component->errorString();
+        component->deleteLater();
+        co_return QVariant();
+    }
+    QPointer<QQmlComponent> guard(component);
+    QVariant result;
+    if (owner) {
+        result = co_await owner->show(context, component, barrierDismissible, properties);
+    } else {
+        Route* route = navigator->createRoute(component, {{"kind", Route::Dialog},
+                                                          {"barrierDismissible", barrierDismissible},
+                                                          {"properties", properties}});
+        result = co_await navigator->push(route);
+    }
+    if (guard) guard->deleteLater();
+    co_return result;
+}
+
+QCoro::Task<bool> confirmPosDiscardChanges(QQuickItem* context, PosDialogOwner* owner) {
+    const QVariant result =
+        co_await showPosDesignDialog(context, QStringLiteral("dialogs/PosDiscardChangesDialog.qml"), {}, true, owner);
+    co_return result.typeId() == QMetaType::Bool && result.toBool();
+}
+
+}  // namespace norvek::ds
