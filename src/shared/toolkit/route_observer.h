@@ -16,7 +16,7 @@ class RouteObserver : public QObject {
 public:
     using QObject::QObject;
 
-    RouteNavigator* navigator() const { return navigator_; }
+    RouteNavigator* navigator() const;
 
     virtual void didPush(Route* route, Route* previous) {}
     virtual void didPop(Route* route, Route* previous) {}
