@@ -1,0 +1,91 @@
+#include "core/network/device_management_client.h"
+
+#include "core/common/bytes.h"
+#include "core/network/employee_session_headers.h"
+
+#include <QUrl>
+
+namespace norvek::core {
+namespace {
+
+constexpr const char* kUnconfirmed =
+    "The request could not be confirmed. Your draft is retained; check the current record before repeating an action.";
+
+QByteArray encoded(const std::string& text) { return QUrl::toPercentEncoding(QString::fromStdString(text)); }
+
+// Keys and values percent-encoded whole, so "&", "=" and "+" stay inside their value.
+void setQuery(QUrl& url, const std::map<std::string, std::string>& query) {
+    QByteArray text;
+    for (const auto& [key, value] : query) {
+        if (!text.isEmpty()) text += '&';
+        text += encoded(key) + '=' + encoded(value);
+    }
+    url.setQuery(QString::fromLatin1(text), QUrl::StrictMode);
+}
+
+nlohmann::json resultOf(const HttpResponse& response, const std::string& sessionToken) {
+    if (response.statusCode == 204) return nlohmann::json::object();
+    const nlohmann::json body = nlohmann::json::parse(response.body.begin(), response.body.end(), nullptr, false);
+    if (!body.is_object()) throw ManagementException(kUnconfirmed, true);
+    if (response.statusCode >= 200 && response.statusCode <= 299) {
+        const auto data = body.find("data");
+        if (data != body.end() && data->is_object()) return *data;
+        nlohmann::json result = nlohmann::json::object();
+        result["items"] = data != body.end() ? *data : nlohmann::json(nullptr);
+        if (const auto meta = body.find("meta"); meta != body.end() && meta->is_object()) {
+            for (const auto& [key, value] : meta->items()) result[key] = value;
+        }
+        return result;
+    }
+    handleEmployeeSessionErrorResponse(response.statusCode, body, sessionToken);
+    std::string message = "Could not save these changes.";
+    if (const auto error = body.find("error"); error != body.end() && error->is_object()) {
+        if (const auto text = error->find("message"); text != error->end() && text->is_string()) {
+            message = text->get<std::string>();
+        }
+    }
+    throw ManagementException(message, response.statusCode >= 500);
+}
+
+}  // namespace
+
+DeviceManagementClient::DeviceManagementClient(device_setup::DeviceConnection connection, std::string basePath,
+                                               DeviceHttpTransport& transport, Clock& clock)
+    : connection_(std::move(connection)), basePath_(std::move(basePath)), transport_(transport), clock_(clock) {}
+
+QCoro::Task<nlohmann::json> DeviceManagementClient::request(auth::EmployeeSession session, std::string method,
+                                                            std::string path, std::optional<nlohmann::json> body,
+                                                            std::optional<std::map<std::string, std::string>> query) const {
+    if (!session.hasValidOnlineEmployeeSessionAt(clock_.now())) {
+        throw ManagementException("Sign in online to continue.", false);
+    }
+    QUrl url = device_setup::deviceApiUri(connection_, basePath_ + path);
+    if (query) setQuery(url, *query);
+
+    HttpRequest request{std::move(method), url,
+                        {{"Content-Type", "application/json"},
+                         {"X-API-Key", connection_.apiKey},
+                         {"X-Device-Type", connection_.deviceType}},
+                        {}};
+    for (auto& [name, value] : employeeSessionHeaders(session, clock_)) request.headers[name] = value;
+    if (body) request.setBodyText(body->dump());
+
+    const std::string sessionToken = session.employeeSessionToken().value_or("");
+    HttpResponse response;
+    try {
+        auto sending = transport_.send(std::move(request), {.headerTimeout = kHeaderTimeout});
+        response = co_await sending;
+    } catch (...) {
+        throw ManagementException(kUnconfirmed, true);
+    }
+    co_return resultOf(response, sessionToken);
+}
+
+std::string DeviceManagementClient::mutationId(Clock& clock) {
+    const Bytes random = secureRandomBytes(4);
+    const std::uint32_t value = (std::uint32_t{random[0]} << 24) | (std::uint32_t{random[1]} << 16) |
+                                (std::uint32_t{random[2]} << 8) | std::uint32_t{random[3]};
+    return "pos:" + std::to_string(clock.nowEpochMicros()) + ":" + std::to_string(value);
+}
+
+}  // namespace norvek::core

@@ -1,0 +1,45 @@
+#include "core/network/employee_session_headers.h"
+
+#include "core/network/employee_session_bridges.h"
+
+namespace norvek::core {
+namespace {
+
+constexpr const char* kAccessRequired = "EMPLOYEE_ACCESS_REQUIRED";
+constexpr const char* kAccessInvalid = "EMPLOYEE_ACCESS_INVALID";
+
+[[noreturn]] void rejectLocalEmployeeSession(const std::string& code, const std::string& message,
+                                             const auth::EmployeeSession& session) {
+    EmployeeSessionErrorReportingBridge::report(EmployeeSessionFailure{.statusCode = 401, .code = code});
+    const std::string token = trimmedText(session.employeeSessionToken().value_or(""));
+    if (!token.empty()) EmployeeSessionInvalidationBridge::invalidate(token);
+    throw EmployeeSessionAuthorizationException(message, code);
+}
+
+}  // namespace
+
+HttpHeaders employeeSessionHeaders(const auth::EmployeeSession& session, Clock& clock) {
+    const std::string token = trimmedText(session.employeeSessionToken().value_or(""));
+    if (trimmedText(session.employeeId()).empty() || token.empty()) {
+        rejectLocalEmployeeSession(kAccessRequired, "Sign in again to continue.", session);
+    }
+    if (!session.hasValidOnlineEmployeeSessionAt(clock.now())) {
+        rejectLocalEmployeeSession(kAccessInvalid, "Your employee session expired. Sign in again to continue.", session);
+    }
+    return {{"Authorization", "EmployeeSession " + token}};
+}
+
+void handleEmployeeSessionErrorResponse(int statusCode, const nlohmann::json& body, std::string sessionToken) {
+    if (statusCode != 401 && statusCode != 403) return;
+    if (!body.is_object()) return;
+    const auto error = body.find("error");
+    if (error == body.end() || !error->is_object()) return;
+    const auto code = error->find("code");
+    if (code == error->end() || !code->is_string()) return;
+    const std::string text = code->get<std::string>();
+    if (text != kAccessInvalid && text != kAccessRequired) return;
+    EmployeeSessionErrorReportingBridge::report(EmployeeSessionFailure{.statusCode = statusCode, .code = text});
+    EmployeeSessionInvalidationBridge::invalidate(sessionToken);
+}
+
+}  // namespace norvek::core
