@@ -1,0 +1,399 @@
+#include "core/offline/database/offline_database.h"
+
+#include "core/offline/database/offline_mutation_decoding.h"
+#include "core/offline/database/offline_schema.h"
+
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+
+#include <set>
+#include <unordered_set>
+
+namespace norvek::offline {
+namespace {
+
+constexpr std::size_t kAncestorVisitLimit = 10'000;
+
+OfflineProjectionRecord projectionRecordOf(const OfflineProjectionRow& row) {
+    return {row.partition, row.entityType, row.entityId, row.version, row.encryptedData, row.tombstone, row.pendingMutationId};
+}
+
+std::vector<OfflineProjectionRecord> projectionRecordsOf(const std::vector<OfflineProjectionRow>& rows) {
+    std::vector<OfflineProjectionRecord> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) records.push_back(projectionRecordOf(row));
+    return records;
+}
+
+std::optional<OfflineMutationRecord> mutationOn(SQLite::Database& db, const std::string& mutationId) {
+    OfflineWhere where;
+    where.sql = "\"mutation_id\" = ?";
+    where.params.emplace_back(mutationId);
+    where.limit = 1;
+    const auto rows = offlineSelect<OfflineOutboxRow>(db, where);
+    if (rows.empty()) return std::nullopt;
+    return offlineMutationRecordOf(rows.front());
+}
+
+std::string policyRefsJson(const std::vector<OfflinePolicyReference>& references) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& reference : references) list.push_back(reference.toJson());
+    return list.dump();
+}
+
+}  // namespace
+
+OfflineDatabase::OfflineDatabase(std::string path, core::Clock& clock)
+    : path_(std::move(path)), clock_(clock), worker_(std::make_unique<OfflineDatabaseWorker>(path_, setUpOfflineConnection)) {}
+
+OfflineDatabase::~OfflineDatabase() = default;
+
+QCoro::Task<void> OfflineDatabase::close() {
+    if (closed_) co_return;
+    co_await gate_.lock();
+    OfflineGateHold hold(gate_);
+    if (closed_) co_return;
+    closed_ = true;
+    worker_.reset();  // runs what was sent, closes the connection, ends the thread
+}
+
+void OfflineDatabase::checkUsable(const OfflineTransaction& transaction) const {
+    if (closed_) throw OfflineDatabaseException("The offline database is closed.");
+    if (transaction.state_ && transaction.state_->database == this && !transaction.state_->open) {
+        throw OfflineDatabaseException("The offline transaction has already ended.");
+    }
+}
+
+QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<void>(OfflineTransaction)> action,
+                                                   OfflineTransaction outer) {
+    checkUsable(outer);
+    if (joins(outer)) {
+        auto parent = outer.state_;
+        co_await parent->nested.lock();
+        OfflineGateHold nestedHold(parent->nested);
+        checkUsable(outer);
+        const std::string savepoint = "offline_nested_" + std::to_string(parent->depth + 1);
+        co_await worker_->call([savepoint](SQLite::Database& db) { db.exec("SAVEPOINT " + savepoint); });
+        auto state = std::make_shared<OfflineTransaction::State>();
+        state->database = this;
+        state->depth = parent->depth + 1;
+        std::exception_ptr failure;
+        try {
+            co_await action(OfflineTransaction(state));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        state->open = false;
+        if (failure) {
+            co_await worker_->call([savepoint](SQLite::Database& db) {
+                db.exec("ROLLBACK TO " + savepoint);
+                db.exec("RELEASE " + savepoint);
+            });
+            std::rethrow_exception(failure);
+        }
+        co_await worker_->call([savepoint](SQLite::Database& db) { db.exec("RELEASE " + savepoint); });
+        co_return;
+    }
+
+    co_await gate_.lock();
+    OfflineGateHold hold(gate_);
+    checkUsable({});
+    co_await worker_->call([](SQLite::Database& db) { db.exec("BEGIN IMMEDIATE"); });
+    auto state = std::make_shared<OfflineTransaction::State>();
+    state->database = this;
+    std::exception_ptr failure;
+    try {
+        co_await action(OfflineTransaction(state));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    state->open = false;
+    if (!failure) {
+        try {
+            co_await worker_->call([](SQLite::Database& db) { db.exec("COMMIT"); });
+            co_return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    co_await worker_->call([](SQLite::Database& db) {
+        if (!db.getHandle() || sqlite3_get_autocommit(db.getHandle())) return;  // already rolled back
+        db.exec("ROLLBACK");
+    });
+    std::rethrow_exception(failure);
+}
+
+// ---- Shared reads and writes ----
+
+QCoro::Task<std::optional<std::string>> OfflineDatabase::metadataText(std::string key, OfflineTransaction transaction) {
+    std::vector<std::string> keys;
+    keys.push_back(std::move(key));
+    auto texts = co_await metadataTexts(std::move(keys), std::move(transaction));
+    co_return std::move(texts.front());
+}
+
+QCoro::Task<std::vector<std::optional<std::string>>> OfflineDatabase::metadataTexts(std::vector<std::string> keys,
+                                                                                    OfflineTransaction transaction) {
+    co_return co_await run(
+        [keys = std::move(keys)](SQLite::Database& db) {
+            std::vector<std::optional<std::string>> texts;
+            texts.reserve(keys.size());
+            SQLite::Statement statement(db, "SELECT \"text_value\" FROM \"offline_metadata\" WHERE \"key\" = ?");
+            for (const auto& key : keys) {
+                statement.reset();
+                statement.bind(1, key);
+                if (statement.executeStep() && !statement.getColumn(0).isNull()) {
+                    texts.emplace_back(statement.getColumn(0).getString());
+                } else {
+                    texts.emplace_back(std::nullopt);
+                }
+            }
+            return texts;
+        },
+        std::move(transaction));
+}
+
+QCoro::Task<void> OfflineDatabase::writeMetadataText(std::string key, std::optional<std::string> value,
+                                                     OfflineTransaction transaction) {
+    OfflineMetadataCompanion companion;
+    companion.key = std::move(key);
+    companion.textValue = std::move(value);
+    co_await offlineMetadata().upsert(std::move(companion), std::move(transaction));
+}
+
+QCoro::Task<std::optional<OfflineMutationRecord>> OfflineDatabase::mutation(std::string mutationId,
+                                                                           OfflineTransaction transaction) {
+    co_return co_await run([mutationId = std::move(mutationId)](SQLite::Database& db) { return mutationOn(db, mutationId); },
+                           std::move(transaction));
+}
+
+QCoro::Task<std::vector<OfflineCheckpointRecord>> OfflineDatabase::checkpoints(OfflineTransaction transaction) {
+    OfflineWhere where;
+    where.orderBy = "\"partition\" ASC";
+    const auto rows = co_await offlineSyncCheckpoints().select(std::move(where), std::move(transaction));
+    std::vector<OfflineCheckpointRecord> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) records.push_back({row.partition, row.cursor});
+    co_return records;
+}
+
+QCoro::Task<std::vector<OfflineConflictRecord>> OfflineDatabase::unresolvedConflicts(OfflineTransaction transaction) {
+    const auto count = co_await run(
+        [](SQLite::Database& db) {
+            SQLite::Statement statement(db, "SELECT COUNT(*) FROM \"offline_conflicts\" WHERE \"status\" = ?");
+            statement.bind(1, "unresolved");
+            statement.executeStep();
+            return statement.getColumn(0).getInt64();
+        },
+        std::move(transaction));
+    co_return std::vector<OfflineConflictRecord>(static_cast<std::size_t>(count));
+}
+
+QCoro::Task<std::vector<OfflineMutationRecoveryRecord>> OfflineDatabase::recoveryMutationRecords(
+    OfflineTransaction transaction) {
+    OfflineWhere where;
+    where.sql = "\"status\" IN (?, ?, ?, ?, ?, ?)";
+    for (const auto* status : {"pending", "sending", "conflict", "reviewRequired", "rejected", "retry"}) {
+        where.params.emplace_back(std::string(status));
+    }
+    where.orderBy = "\"sequence\" ASC";
+    const auto rows = co_await offlineOutbox().select(std::move(where), std::move(transaction));
+    std::vector<OfflineMutationRecoveryRecord> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) records.push_back(offlineMutationRecoveryRecordOf(row));
+    co_return records;
+}
+
+// ---- Projections ----
+
+QCoro::Task<std::optional<OfflineProjectionRecord>> OfflineDatabase::projection(std::string partition, std::string entityType,
+                                                                                std::string entityId,
+                                                                                OfflineTransaction transaction) {
+    OfflineWhere where;
+    where.sql = "\"partition\" = ? AND \"entity_type\" = ? AND \"entity_id\" = ?";
+    where.params.emplace_back(std::move(partition));
+    where.params.emplace_back(std::move(entityType));
+    where.params.emplace_back(std::move(entityId));
+    const auto row = co_await offlineProjections().selectOne(std::move(where), std::move(transaction));
+    if (!row) co_return std::nullopt;
+    co_return projectionRecordOf(*row);
+}
+
+QCoro::Task<std::vector<OfflineProjectionRecord>> OfflineDatabase::projections(std::string partition,
+                                                                               std::optional<std::string> entityType,
+                                                                               bool includeTombstones,
+                                                                               OfflineTransaction transaction) {
+    OfflineWhere where;
+    where.sql = "\"partition\" = ?";
+    where.params.emplace_back(std::move(partition));
+    where.orderBy = "\"updated_at\" DESC, \"entity_id\" ASC";
+    if (entityType) {
+        where.sql += " AND \"entity_type\" = ?";
+        where.params.emplace_back(std::move(*entityType));
+    }
+    if (!includeTombstones) where.sql += " AND \"tombstone\" = 0";
+    co_return projectionRecordsOf(co_await offlineProjections().select(std::move(where), std::move(transaction)));
+}
+
+std::vector<std::vector<std::string>> OfflineDatabase::idBatches(const std::vector<std::string>& ids) {
+    std::vector<std::vector<std::string>> batches;
+    std::unordered_set<std::string> seen;
+    for (const auto& id : ids) {
+        if (!seen.insert(id).second) continue;
+        if (batches.empty() || batches.back().size() == kIdBatchSize) batches.emplace_back();
+        batches.back().push_back(id);
+    }
+    return batches;
+}
+
+QCoro::Task<std::vector<OfflineProjectionRecord>> OfflineDatabase::projectionRowsForIds(std::vector<std::string> entityIds,
+                                                                                        std::string entityType,
+                                                                                        OfflineTransaction transaction) {
+    std::vector<OfflineProjectionRecord> records;
+    for (auto& batch : idBatches(entityIds)) {
+        OfflineWhere where;
+        where.sql = "\"partition\" = ? AND \"entity_type\" = ? AND \"entity_id\" IN (";
+        where.params.emplace_back(std::string("catalog"));
+        where.params.emplace_back(entityType);
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            where.sql += i ? ", ?" : "?";
+            where.params.emplace_back(std::move(batch[i]));
+        }
+        where.sql += ")";
+        auto rows = projectionRecordsOf(co_await offlineProjections().select(std::move(where), transaction));
+        records.insert(records.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    }
+    co_return records;
+}
+
+// ---- Offline commits ----
+
+QCoro::Task<OfflineMutationRecord> OfflineDatabase::commitLocalMutation(
+    std::vector<OfflineProjectionWrite> additionalWrites, std::vector<std::pair<std::string, std::string>> metadataUpdates,
+    OfflineMutationDraft mutation, OfflineProjectionWrite primaryWrite, OfflineTransaction transaction) {
+    const auto now = offlineInstantOf(clock_.now());
+    co_return co_await runAtomic(
+        [&, now](SQLite::Database& db) {
+            std::vector<const OfflineProjectionWrite*> writes{&primaryWrite};
+            for (const auto& write : additionalWrites) writes.push_back(&write);
+            for (const auto* write : writes) {
+                OfflineProjectionsCompanion row;
+                row.partition = write->partition;
+                row.entityType = write->entityType;
+                row.entityId = write->entityId;
+                row.version = write->version;
+                row.encryptedData = write->encryptedData;
+                row.tombstone = write->tombstone;
+                row.pendingMutationId = std::optional<std::string>(mutation.mutationId);
+                row.updatedAt = now;
+                offlineUpsert(db, offlineProjectionsSchema(), row.columns());
+            }
+
+            nlohmann::json dependencies = mutation.dependencyIds;
+            OfflineOutboxCompanion outbox;
+            outbox.mutationId = mutation.mutationId;
+            outbox.sequence = mutation.sequence;
+            outbox.domain = mutation.domain;
+            outbox.action = mutation.action;
+            outbox.aggregateType = mutation.aggregateType;
+            outbox.aggregateId = mutation.aggregateId;
+            outbox.baseVersion = mutation.baseVersion;
+            outbox.happenedAt = mutation.happenedAt;
+            outbox.happenedAtMicroseconds = std::optional<std::int64_t>(offlineEpochMicros(mutation.happenedAt));
+            outbox.actorEmployeeId = mutation.actorEmployeeId;
+            outbox.dependencyIdsJson = dependencies.dump();
+            outbox.policyRefsJson = policyRefsJson(mutation.policyRefs);
+            outbox.payloadVersion = mutation.payloadVersion;
+            outbox.encryptedPayload = mutation.encryptedPayload;
+            outbox.fingerprint = mutation.fingerprint;
+            outbox.signature = mutation.signature;
+            outbox.signingKeyVersion = mutation.signingKeyVersion;
+            outbox.status = std::string("pending");
+            outbox.createdAt = now;
+            outbox.updatedAt = now;
+            offlineInsert(db, offlineOutboxSchema(), outbox.columns());
+
+            for (const auto& [key, text] : metadataUpdates) {
+                OfflineMetadataCompanion entry;
+                entry.key = key;
+                entry.textValue = std::optional<std::string>(text);
+                offlineUpsert(db, offlineMetadataSchema(), entry.columns());
+            }
+
+            OfflineMutationRecord record;
+            record.mutationId = mutation.mutationId;
+            record.sequence = mutation.sequence;
+            record.domain = mutation.domain;
+            record.action = mutation.action;
+            record.aggregateType = mutation.aggregateType;
+            record.aggregateId = mutation.aggregateId;
+            record.baseVersion = mutation.baseVersion;
+            record.happenedAt = mutation.happenedAt;
+            record.actorEmployeeId = mutation.actorEmployeeId;
+            record.dependencyIds = mutation.dependencyIds;
+            record.policyRefs = mutation.policyRefs;
+            record.payloadVersion = mutation.payloadVersion;
+            record.status = OfflineMutationStatus::pending;
+            record.encryptedPayload = mutation.encryptedPayload;
+            record.fingerprint = mutation.fingerprint;
+            record.signature = mutation.signature;
+            record.signingKeyVersion = mutation.signingKeyVersion;
+            record.timestampConsistent = true;
+            return record;
+        },
+        std::move(transaction));
+}
+
+QCoro::Task<std::int64_t> OfflineDatabase::reserveDeviceSequence(OfflineTransaction transaction) {
+    co_return co_await runAtomic(
+        [](SQLite::Database& db) {
+            SQLite::Statement read(db, "SELECT \"integer_value\" FROM \"offline_metadata\" WHERE \"key\" = 'device_sequence'");
+            std::int64_t last = 0;
+            if (read.executeStep() && !read.getColumn(0).isNull()) last = read.getColumn(0).getInt64();
+            OfflineMetadataCompanion entry;
+            entry.key = std::string("device_sequence");
+            entry.integerValue = std::optional<std::int64_t>(last + 1);
+            offlineUpsert(db, offlineMetadataSchema(), entry.columns());
+            return last + 1;
+        },
+        std::move(transaction));
+}
+
+QCoro::Task<bool> OfflineDatabase::hasCausalAncestor(OfflineMutationRecord record, std::string ancestorId,
+                                                     std::shared_ptr<OfflineMutationLookupCache> cache,
+                                                     OfflineTransaction transaction) {
+    if (!cache) cache = std::make_shared<OfflineMutationLookupCache>();
+    std::vector<std::string> stack(record.dependencyIds.begin(), record.dependencyIds.end());
+    std::unordered_set<std::string> visited;
+    while (!stack.empty() && visited.size() < kAncestorVisitLimit) {
+        const std::string id = std::move(stack.back());
+        stack.pop_back();
+        if (!visited.insert(id).second) continue;
+        if (id == ancestorId) co_return true;
+        auto found = cache->find(id);
+        if (found == cache->end()) {
+            auto read = co_await mutation(id, transaction);
+            found = cache->emplace(id, std::move(read)).first;
+        }
+        if (found->second) {
+            stack.insert(stack.end(), found->second->dependencyIds.begin(), found->second->dependencyIds.end());
+        }
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> OfflineDatabase::hasUnresolvedMutationConflict(OfflineOutboxRow row, OfflineTransaction transaction) {
+    co_return co_await run(
+        [row = std::move(row)](SQLite::Database& db) {
+            SQLite::Statement statement(db,
+                                        "SELECT 1 FROM \"offline_conflicts\" WHERE \"status\" <> 'resolved' AND "
+                                        "(\"mutation_id\" = ? OR (\"entity_type\" = ? AND \"entity_id\" = ?)) LIMIT 1");
+            statement.bind(1, row.mutationId);
+            statement.bind(2, row.aggregateType);
+            statement.bind(3, row.aggregateId);
+            return statement.executeStep();
+        },
+        std::move(transaction));
+}
+
+}  // namespace norvek::offline

@@ -1,0 +1,114 @@
+#include "core/offline/storage/offline_recovery_manifest_store.h"
+
+#include "core/common/bytes.h"
+#include "core/common/pos_exception.h"
+#include "core/offline/domain/offline_instant.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <map>
+
+namespace norvek::offline {
+namespace {
+
+// Process-wide, per manifest key: how often a device was marked. Only compared in-process.
+std::map<std::string, std::uint64_t>& generations() {
+    static std::map<std::string, std::uint64_t> values;
+    return values;
+}
+
+bool isDateTime(const std::string& text) {
+    return QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs).isValid();
+}
+
+}  // namespace
+
+std::string trimmedOfflineId(const std::string& text) {
+    const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && blank(text[begin])) ++begin;
+    while (end > begin && blank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+std::string OfflineRecoveryManifestStore::keyFor(const std::string& deviceId) const {
+    return prefix_ + core::hexLower(core::sha256(core::bytesOf(trimmedOfflineId(deviceId))));
+}
+
+std::uint64_t OfflineRecoveryManifestStore::pendingGeneration(const std::string& deviceId) const {
+    return generations()[keyFor(deviceId)];
+}
+
+QCoro::Task<void> OfflineRecoveryManifestStore::markPending(std::string branchId, std::string deviceId,
+                                                            std::optional<nlohmann::ordered_json> evidence) const {
+    const std::string branch = trimmedOfflineId(branchId);
+    const std::string device = trimmedOfflineId(deviceId);
+    if (branch.empty() || device.empty()) throw core::FormatError("Offline recovery manifest identity is incomplete.");
+    const std::string key = keyFor(device);
+    ++generations()[key];  // before anything is queued: a round's clear that follows must fail
+
+    std::optional<std::string> pendingSince;
+    try {
+        const auto stored = co_await storage_->read(key);
+        if (stored) {
+            const auto json = nlohmann::json::parse(*stored, nullptr, false);
+            if (json.is_object() && json.value("contractVersion", nlohmann::json()) == 1 &&
+                json.value("deviceId", nlohmann::json()) == device && json.value("branchId", nlohmann::json()) == branch) {
+                const auto since = json.find("pendingSince");
+                if (since != json.end() && since->is_string() && isDateTime(since->get<std::string>())) {
+                    pendingSince = since->get<std::string>();
+                }
+            }
+        }
+    } catch (...) {
+        // An unreadable earlier manifest only loses its start time.
+    }
+    if (!pendingSince) pendingSince = offlineInstantText(offlineInstantOf(clock_->now()));
+
+    nlohmann::ordered_json manifest = nlohmann::ordered_json::object();
+    manifest["contractVersion"] = 1;
+    manifest["deviceId"] = device;
+    manifest["branchId"] = branch;
+    manifest["pendingSince"] = *pendingSince;
+    if (evidence) manifest["evidence"] = *evidence;
+    co_await storage_->write(key, manifest.dump());
+    ++generations()[key];
+}
+
+QCoro::Task<bool> OfflineRecoveryManifestStore::hasPending(std::string deviceId) const {
+    const std::string device = trimmedOfflineId(deviceId);
+    if (device.empty()) co_return true;
+    co_return (co_await storage_->read(keyFor(device))).has_value();
+}
+
+QCoro::Task<void> OfflineRecoveryManifestStore::clear(std::string deviceId) const {
+    const std::string device = trimmedOfflineId(deviceId);
+    if (device.empty()) co_return;
+    co_await storage_->remove(keyFor(device));
+}
+
+QCoro::Task<bool> OfflineRecoveryManifestStore::clearIfUnchanged(std::string deviceId, std::uint64_t generation) const {
+    const std::string device = trimmedOfflineId(deviceId);
+    if (device.empty()) co_return false;
+    if (pendingGeneration(device) != generation) co_return false;
+    co_await storage_->remove(keyFor(device));
+    co_return true;
+}
+
+QCoro::Task<std::optional<nlohmann::ordered_json>> OfflineRecoveryManifestStore::readEvidence(std::string deviceId) const {
+    const auto stored = co_await storage_->read(keyFor(deviceId));
+    if (!stored) co_return std::nullopt;
+    const auto json = nlohmann::ordered_json::parse(*stored);  // a parser error reaches the caller
+    if (!json.is_object()) throw core::FormatError("Offline recovery evidence is missing or invalid.");
+    const auto device = json.find("deviceId");
+    const auto evidence = json.find("evidence");
+    if (device == json.end() || *device != nlohmann::ordered_json(deviceId) || evidence == json.end() ||
+        !evidence->is_object()) {
+        throw core::FormatError("Offline recovery evidence is missing or invalid.");
+    }
+    co_return *evidence;
+}
+
+}  // namespace norvek::offline
