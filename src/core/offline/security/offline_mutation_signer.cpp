@@ -40,9 +40,11 @@ bool verifyRaw(EVP_PKEY* key, const std::string& message, const core::Bytes& sig
                             reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
 }
 
-std::string fingerprintOf(const std::string& canonical) {
-    return core::hexLower(core::sha256(core::bytesOf(canonical)));
+std::span<const std::uint8_t> bytesView(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
+
+std::string fingerprintOf(const std::string& canonical) { return core::hexLower(core::sha256(bytesView(canonical))); }
 
 }  // namespace
 

@@ -1,0 +1,71 @@
+// Canonical JSON and the Ed25519 signature of a large order: the work of one offline commit.
+#include "core/formatting/canonical_json.h"
+#include "core/offline/security/offline_mutation_signer.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace norvek;
+
+namespace {
+
+nlohmann::json orderWithLines(int lineCount) {
+    nlohmann::json lines = nlohmann::json::array();
+    for (int i = 0; i < lineCount; ++i) {
+        lines.push_back({
+            {"lineId", "line-" + std::to_string(i)},
+            {"productId", "prod-" + std::to_string(i % 240)},
+            {"name", "Flat white \xC3\xA9 large " + std::to_string(i)},
+            {"quantity", 1 + i % 3},
+            {"unitPriceMinor", 4500 + i},
+            {"discountMinor", i % 7 == 0 ? 250 : 0},
+            {"note", i % 11 == 0 ? nlohmann::json("no \"foam\"\nextra hot") : nlohmann::json(nullptr)},
+            {"modifiers", {{{"id", "mod-1"}, {"priceMinor", 500}}, {{"id", "mod-2"}, {"priceMinor", 0}}}},
+            {"voided", false},
+        });
+    }
+    return {{"orderId", "order-2026-000123"}, {"branchId", "branch-1"}, {"currency", "ZAR"},
+            {"createdAtMicros", 1767225600123456}, {"lines", std::move(lines)}};
+}
+
+offline::OfflineDeviceKeys benchKeys() {
+    offline::OfflineDeviceKeys keys;
+    keys.masterKey = core::Bytes(32, 1);
+    keys.signingPrivateKey = *core::hexDecode("9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60");
+    keys.signingPublicKey = *core::hexDecode("d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a");
+    return keys;
+}
+
+void BM_CanonicalJson1000Lines(benchmark::State& state) {
+    const auto order = orderWithLines(1000);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        auto text = core::canonicalOfflineJson(order);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_CanonicalJson1000Lines)->Unit(benchmark::kMicrosecond);
+
+// Canonical text, SHA-256 fingerprint and Ed25519 signature together.
+void BM_CanonicalJsonAndSignature1000Lines(benchmark::State& state) {
+    const auto order = orderWithLines(1000);
+    const offline::OfflineMutationSigner signer(benchKeys());
+    for (auto _ : state) {
+        auto signature = signer.signNow(order);
+        benchmark::DoNotOptimize(signature);
+    }
+}
+BENCHMARK(BM_CanonicalJsonAndSignature1000Lines)->Unit(benchmark::kMicrosecond);
+
+void BM_Verify1000Lines(benchmark::State& state) {
+    const auto order = orderWithLines(1000);
+    const offline::OfflineMutationSigner signer(benchKeys());
+    const auto signature = signer.signNow(order);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(signer.verifyNow(order, signature));
+    }
+}
+BENCHMARK(BM_Verify1000Lines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
