@@ -3,6 +3,8 @@
 #include "core/network/async_latch.h"
 #include "core/network/http_exchange.h"
 
+#include <QCoreApplication>
+
 namespace norvek::core {
 
 struct DeviceHttpTransport::TransportClient {
@@ -29,8 +31,26 @@ std::uint64_t nextTimerNumber() {
 }  // namespace
 
 DeviceHttpTransport& DeviceHttpTransport::shared() {
-    static auto* transport = new DeviceHttpTransport();  // lives for the whole process
+    // Lives for the whole process; its HTTP clients (each with a network thread) go with the
+    // application object, not after it.
+    static auto* transport = [] {
+        auto* made = new DeviceHttpTransport();
+        qAddPostRoutine([] { shared().closeAllNow(); });
+        return made;
+    }();
     return *transport;
+}
+
+void DeviceHttpTransport::closeAllNow() {
+    for (const auto& weak : madeClients_) {
+        if (const ClientPtr client = weak.lock()) {
+            client->retired = true;
+            client->idleTimer = 0;
+            close(*client, Deletion::now);
+        }
+    }
+    madeClients_.clear();
+    clients_.clear();
 }
 
 DeviceHttpTransport::DeviceHttpTransport(Clock& clock, ClientFactory clientFactory)
@@ -41,10 +61,8 @@ DeviceHttpTransport::DeviceHttpTransport(Clock& clock, ClientFactory clientFacto
 
 DeviceHttpTransport::~DeviceHttpTransport() {
     *self_ = nullptr;
-    for (auto& [origin, client] : clients_) {
-        client->retired = true;
-        if (client->activeRequests == 0) close(*client);
-    }
+    // Requests still in flight end with their client; nobody is left to take their outcome.
+    closeAllNow();
 }
 
 std::string DeviceHttpTransport::originOf(const QUrl& url) {
@@ -84,6 +102,8 @@ DeviceHttpTransport::ClientPtr DeviceHttpTransport::takeClient(const std::string
         client->number = ++clientsMade_;
         client->http.reset(clientFactory_().release());
         ++openClients_;
+        std::erase_if(madeClients_, [](const std::weak_ptr<TransportClient>& made) { return made.expired(); });
+        madeClients_.push_back(client);
     }
     clients_.emplace_back(origin, client);  // now the most recently used
     return client;
@@ -129,7 +149,7 @@ QCoro::Task<HttpResponse> DeviceHttpTransport::send(HttpRequest request, HttpSen
 void DeviceHttpTransport::release(const std::string& origin, const ClientPtr& client) {
     if (--client->activeRequests > 0) return;
     if (client->retired) {
-        close(*client);
+        close(*client, Deletion::later);  // this runs inside a signal of the client's own reply
         return;
     }
     startIdleTimer(origin, client);
@@ -144,7 +164,7 @@ void DeviceHttpTransport::release(const std::string& origin, const ClientPtr& cl
     for (std::size_t k = excess; k-- > 0;) {
         const ClientPtr evicted = clients_[idle[k]].second;
         clients_.erase(clients_.begin() + static_cast<std::ptrdiff_t>(idle[k]));
-        retire(evicted);
+        retire(evicted, evicted == client ? Deletion::later : Deletion::now);
     }
 }
 
@@ -158,21 +178,27 @@ void DeviceHttpTransport::startIdleTimer(const std::string& origin, const Client
         const std::size_t index = transport->pooledIndexOf(origin);
         if (index == transport->clients_.size() || transport->clients_[index].second != client) return;
         transport->clients_.erase(transport->clients_.begin() + static_cast<std::ptrdiff_t>(index));
-        transport->retire(client);
+        transport->retire(client, Deletion::now);
     });
 }
 
-void DeviceHttpTransport::retire(const ClientPtr& client) {
+void DeviceHttpTransport::retire(const ClientPtr& client, Deletion deletion) {
     client->retired = true;
     client->idleTimer = 0;
-    if (client->activeRequests == 0) close(*client);
+    if (client->activeRequests == 0) close(*client, deletion);
 }
 
-void DeviceHttpTransport::close(TransportClient& client) {
+void DeviceHttpTransport::close(TransportClient& client, Deletion deletion) {
     if (client.closed) return;
     client.closed = true;
     --openClients_;
-    client.http.reset();
+    QNetworkAccessManager* http = client.http.release();
+    // Inside a signal of one of the client's replies it may only go later.
+    if (deletion == Deletion::later) {
+        http->deleteLater();
+    } else {
+        delete http;
+    }
 }
 
 }  // namespace norvek::core

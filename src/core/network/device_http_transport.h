@@ -19,7 +19,8 @@ struct HttpSendOptions {
     std::optional<std::chrono::milliseconds> headerTimeout = std::nullopt;
     // Limit of the wait for the body, counted from the arrival of the headers.
     std::optional<std::chrono::milliseconds> bodyTimeout = std::nullopt;
-    // Called once with the status, before the body is read; not when no reply came.
+    // Called once with the status, before the body is read; not when no reply came. It may run
+    // after the caller stopped waiting (a time-out), so it must not capture the caller's locals.
     std::function<void(int)> onResponseStatus = nullptr;
 };
 
@@ -65,13 +66,16 @@ private:
     ClientPtr takeClient(const std::string& origin);
     void release(const std::string& origin, const ClientPtr& client);
     void startIdleTimer(const std::string& origin, const ClientPtr& client);
-    void retire(const ClientPtr& client);
-    void close(TransportClient& client);
+    enum class Deletion { now, later };
+    void retire(const ClientPtr& client, Deletion deletion);
+    void close(TransportClient& client, Deletion deletion);
+    void closeAllNow();
     std::size_t pooledIndexOf(const std::string& origin) const;
 
     Clock& clock_;
     ClientFactory clientFactory_;
     std::vector<std::pair<std::string, ClientPtr>> clients_;  // least recently used first
+    std::vector<std::weak_ptr<TransportClient>> madeClients_;  // every client not yet gone
     std::uint64_t clientsMade_ = 0;
     std::size_t openClients_ = 0;
     std::shared_ptr<DeviceHttpTransport*> self_;  // cleared on destruction; timers and replies check it
