@@ -32,6 +32,15 @@ QString originOf(const QUrl& url) {
     return url.scheme().toLower() + "://" + url.host().toLower() + ":" + QString::number(url.port());
 }
 
+// Whether the client will follow this reply: a redirect status with a location on the same
+// origin (see the redirect policy below).
+bool isFollowedRedirect(const QNetworkReply& reply, int status) {
+    if (status != 301 && status != 302 && status != 303 && status != 305 && status != 307 && status != 308) return false;
+    const QByteArray location = reply.rawHeader("Location");
+    if (location.isEmpty()) return false;
+    return originOf(reply.url().resolved(QUrl::fromEncoded(location))) == originOf(reply.url());
+}
+
 QNetworkRequest toNetworkRequest(const HttpRequest& request) {
     QNetworkRequest out(request.url);
     for (const auto& [name, value] : request.headers) {
@@ -79,11 +88,7 @@ void HttpExchange::onMetaData() {
     const QVariant status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) return;
     const int code = status.toInt();
-    const QVariant target = reply_->attribute(QNetworkRequest::RedirectionTargetAttribute);
-    if (code >= 300 && code < 400 && target.isValid() &&
-        originOf(reply_->url().resolved(target.toUrl())) == originOf(reply_->url())) {
-        return;  // followed by the client; the answer comes later
-    }
+    if (isFollowedRedirect(*reply_, code)) return;  // the answer comes after the redirect
     hasHeaders_ = true;
     statusCode_ = code;
     for (const auto& [name, value] : reply_->rawHeaderPairs()) {
@@ -102,7 +107,10 @@ void HttpExchange::onFinished() {
     QNetworkReply* reply = reply_;
     if (!hasHeaders_) onMetaData();  // a reply whose headers came with its end
     const auto error = reply->error();
-    if (error != QNetworkReply::NoError && !(hasHeaders_ && error == errorForStatus(statusCode_))) {
+    // A redirect to another origin is not followed: it is the answer.
+    const bool refusedRedirect = hasHeaders_ && statusCode_ >= 300 && statusCode_ < 400 &&
+                                 error == QNetworkReply::InsecureRedirectError;
+    if (error != QNetworkReply::NoError && !refusedRedirect && !(hasHeaders_ && error == errorForStatus(statusCode_))) {
         fail(std::make_exception_ptr(HttpClientException(error, reply->errorString().toStdString(), hasHeaders_)));
     } else if (mode_ == Mode::buffered) {
         body_ = reply->readAll();

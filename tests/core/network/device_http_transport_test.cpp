@@ -276,3 +276,28 @@ TEST_F(TransportTest, AStreamedResponseArrivingAfterItsLimitIsCancelledUnread) {
     server.respond(0, "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
     EXPECT_TRUE(spinUntil([&] { return server.closedConnectionCount() == 1; }));
 }
+
+TEST_F(TransportTest, RedirectsAreFollowedOnlyWithinTheOrigin) {
+    LoopbackHttpServer other;
+    LoopbackHttpServer server([&other](const LoopbackHttpServer::Request& request) {
+        if (request.target == "/moved-here") {
+            return std::optional<QByteArray>(LoopbackHttpServer::reply(302, "", "Location: /here\r\n"));
+        }
+        if (request.target == "/moved-away") {
+            return std::optional<QByteArray>(
+                LoopbackHttpServer::reply(302, "", "Location: " + other.url("/there").toEncoded() + "\r\n"));
+        }
+        return std::optional<QByteArray>(LoopbackHttpServer::reply(200, "here", {}, "text/plain"));
+    });
+    const HttpResponse followed = waitForResult(
+        transport.send(HttpRequest{"GET", server.url("/moved-here"), {{"X-API-Key", "secret"}}, {}}));
+    EXPECT_EQ(followed.statusCode, 200);
+    EXPECT_EQ(followed.bodyText(), "here");
+    EXPECT_EQ(server.requests().back().headers.at("x-api-key"), "secret");
+
+    // The device credential never travels to another origin: the redirect comes back as it is.
+    const HttpResponse kept = waitForResult(
+        transport.send(HttpRequest{"GET", server.url("/moved-away"), {{"X-API-Key", "secret"}}, {}}));
+    EXPECT_EQ(kept.statusCode, 302);
+    EXPECT_TRUE(other.requests().empty());
+}
