@@ -1,6 +1,8 @@
+#include "core/storage/file_secure_key_value_store.h"
 #include "core/storage/memory_secure_key_value_store.h"
 #include "core/storage/norvek_secure_storage.h"
 #include "support/fake_clock.h"
+#include "support/temp_app_support.h"
 #include "support/wait_for_result.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +126,19 @@ TEST_F(SecureStorageChain, OperationsStartInTheOrderTheyWereIssuedAcrossInstance
     EXPECT_TRUE(waitForResult(std::move(d)).empty());
     waitForResult(std::move(a));
     waitForResult(std::move(c));
+}
+
+TEST(SecureStorageOverTheFileStore, KeepsTheIssueOrderOfWritesAndDeletes) {
+    norvek::testing::TempAppSupport appSupport;
+    auto file = norvek::core::FileSecureKeyValueStore::inApplicationSupport();
+    const NorvekSecureStorage storage(*file, norvek::core::Clock::system());
+    // Issued together, they still reach the store one after another.
+    auto first = storage.write("norvek_pos_a", "1");
+    auto second = storage.write("norvek_pos_b", "2");
+    auto removal = storage.remove("norvek_pos_a");
+    auto all = storage.readAll();
+    EXPECT_EQ(waitForResult(std::move(all)), (std::map<std::string, std::string>{{"norvek_pos_b", "2"}}));
+    waitForResult(std::move(first));
+    waitForResult(std::move(second));
+    waitForResult(std::move(removal));
 }
