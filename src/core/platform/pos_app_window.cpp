@@ -40,7 +40,9 @@ PosAppWindow::PosAppWindow(engine::BinaryMessenger* messenger)
     : messenger_(messenger ? messenger : hostMessenger()) {}
 
 QCoro::Task<void> PosAppWindow::close() {
-    const auto reply = co_await MethodCallAwaiter{messenger_, kWindowChannel, "close", std::nullopt};
+    // A named awaiter: GCC destroys a temporary one twice across the suspension.
+    MethodCallAwaiter awaiter{messenger_, kWindowChannel, "close", std::nullopt};
+    const auto reply = co_await awaiter;
     switch (reply.kind) {
     case engine::MethodReply::Kind::Success:
         co_return;
