@@ -184,6 +184,7 @@ TEST_F(TransportTest, ResponseStatusIsReportedOnceBeforeTheBodyAndNeverWithoutAR
              return QUrl("http://127.0.0.1:" + QString::number(port) + "/");
          },
          false},
+        {"address without a host", [](LoopbackHttpServer&) { return QUrl("http:///no-host"); }, false},
         {"closed without a reply",
          [](LoopbackHttpServer& s) {
              s.setAnswer([&s](const LoopbackHttpServer::Request&) {

@@ -1,6 +1,7 @@
 #include "core/network/device_management_client.h"
 #include "core/network/employee_session_bridges.h"
 #include "core/network/employee_session_headers.h"
+#include "features/device_setup/domain/device_connection_security_exception.h"
 #include "support/backoffice_sim_fixture.h"
 #include "support/fake_clock.h"
 #include "support/wait_for_result.h"
@@ -155,6 +156,15 @@ TEST_F(ManagementClientTest, ANetworkFailureIsAnUnconfirmedRequest) {
         EXPECT_EQ(e.userMessage(), kUnconfirmed);
         EXPECT_TRUE(e.retryable());
     }
+}
+
+TEST_F(ManagementClientTest, APlainHttpAddressOutsideLocalDevelopmentIsRefusedBeforeSending) {
+    auto exposed = connection();
+    exposed.apiBaseUrl = "http://backoffice.example.com";
+    const DeviceManagementClient client(exposed, "/devices/online/manage", transport, clock);
+    EXPECT_THROW(waitForResult(client.request(session(), "GET", "/suppliers")),
+                 norvek::device_setup::DeviceConnectionSecurityException);
+    EXPECT_TRUE(transport.pooledOrigins().empty());
 }
 
 TEST(ManagementMutationId, IsTheTimeAndASecureRandomNumber) {
