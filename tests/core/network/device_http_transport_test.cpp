@@ -302,3 +302,21 @@ TEST_F(TransportTest, RedirectsAreFollowedOnlyWithinTheOrigin) {
     EXPECT_EQ(kept.statusCode, 302);
     EXPECT_TRUE(other.requests().empty());
 }
+
+TEST_F(TransportTest, EveryHttpStatusIsAnAnswerWithItsBody) {
+    LoopbackHttpServer server([](const LoopbackHttpServer::Request& request) {
+        const int status = std::stoi(request.target.substr(1));
+        const QByteArray body =
+            status == 204 || status == 304 ? QByteArray() : "{\"s\":" + QByteArray::number(status) + "}";
+        return std::optional<QByteArray>(
+            LoopbackHttpServer::reply(status, body, status == 401 ? "WWW-Authenticate: Bearer\r\n" : ""));
+    });
+    for (int status : {200, 201, 204, 304, 400, 401, 403, 404, 405, 409, 410, 418, 422, 429, 500, 501, 502, 503, 504}) {
+        SCOPED_TRACE(status);
+        const HttpResponse response = get(server, "/" + QString::number(status));
+        EXPECT_EQ(response.statusCode, status);
+        if (status != 204 && status != 304) {
+            EXPECT_EQ(response.bodyText(), "{\"s\":" + std::to_string(status) + "}");
+        }
+    }
+}
