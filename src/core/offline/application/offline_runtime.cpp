@@ -105,12 +105,12 @@ OfflineRuntime::OfflineRuntime(std::shared_ptr<OfflineDatabase> database, std::s
 QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commit(OfflineMutationIntent intent, OfflinePlainProjectionWrite primaryWrite,
                                                              CommitOptions options) {
     OfflineTransaction outer = options.transaction;
-    co_return co_await runTransaction<OfflineCommittedMutation>(
+    std::function<QCoro::Task<OfflineCommittedMutation>(OfflineTransaction)> action =
         [this, intent = std::move(intent), primaryWrite = std::move(primaryWrite),
          options = std::move(options)](OfflineTransaction transaction) {
             return commitInside(intent, primaryWrite, options, transaction);
-        },
-        outer);
+        };
+    co_return co_await runTransaction<OfflineCommittedMutation>(std::move(action), std::move(outer));
 }
 
 QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutationIntent intent,
@@ -244,20 +244,25 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     const auto signature = signer_.signNow(persisted);
 
     // 10. Payload.
-    const auto sealedPayload = co_await cipher_.encryptString(canonicalPayload, context("offline-outbox", intent.mutationId));
+    auto outboxContext = context("offline-outbox", intent.mutationId);
+    const auto sealedPayload = co_await cipher_.encryptString(canonicalPayload, std::move(outboxContext));
 
     // 11. Physical inventory journal.
     std::vector<PhysicalInventoryState> states;
     for (const auto* write : writes) {
         if (!journalled(*write)) continue;
-        auto found = readRows.find(write->key());
+        const std::string key = write->key();
+        auto found = readRows.find(key);
         if (found == readRows.end()) {
-            found = readRows.emplace(write->key(), co_await db.projection(write->partition, write->entityType,
-                                                                          write->entityId, transaction)).first;
+            auto row = co_await db.projection(write->partition, write->entityType, write->entityId, transaction);
+            found = readRows.emplace(key, std::move(row)).first;
         }
         PhysicalInventoryState state;
         state.after = write->data;
-        state.before = found->second ? (co_await decryptProjection(*found->second)).json() : nlohmann::json::object();
+        if (found->second) {
+            const auto before = co_await decryptProjection(*found->second);
+            state.before = before.json();
+        }
         state.id = write->entityId;
         state.partition = write->partition;
         state.type = write->entityType;
@@ -295,7 +300,9 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     for (const auto* write : writes) {
         const std::string key = write->key();
         if (!keys.insert(key).second) refuse("An offline transaction cannot write a projection twice.");
-        const auto value = co_await cipher_.encryptString(core::canonicalJson(write->data), context("offline-projection", key));
+        auto projectionContext = context("offline-projection", key);
+        auto text = core::canonicalJson(write->data);
+        const auto value = co_await cipher_.encryptString(std::move(text), std::move(projectionContext));
         sealed.push_back({write->partition, write->entityType, write->entityId, write->version, value.toJson().dump(),
                           write->tombstone});
     }
@@ -369,7 +376,8 @@ QCoro::Task<std::string> OfflineRuntime::decryptProjectionText(OfflineProjection
     }
     if (!sealed.is_object()) throw core::FormatError("Encrypted offline value is invalid.");
     const std::string key = record.key();
-    co_return co_await cipher_.decryptJson(sealed, [this, key] { return context("offline-projection", key); });
+    std::function<OfflineEncryptionContext()> contextOf = [this, key] { return context("offline-projection", key); };
+    co_return co_await cipher_.decryptJson(sealed, std::move(contextOf));
 }
 
 QCoro::Task<OfflineProjectionData> OfflineRuntime::decryptProjection(OfflineProjectionRecord record) const {
@@ -397,7 +405,8 @@ QCoro::Task<nlohmann::json> OfflineRuntime::decryptMutationPayload(OfflineMutati
     }
     if (!sealed.is_object()) throw core::FormatError("Encrypted offline value is invalid.");
     const auto parsed = OfflineCipher::parseEncryptedValue(sealed);
-    const std::string text = co_await cipher_.decryptString(parsed.value, context("offline-outbox", record.mutationId));
+    auto outboxContext = context("offline-outbox", record.mutationId);
+    const std::string text = co_await cipher_.decryptString(parsed.value, std::move(outboxContext));
     nlohmann::json payload;
     try {
         payload = nlohmann::json::parse(text);

@@ -73,7 +73,8 @@ QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<voi
         OfflineGateHold nestedHold(parent->nested);
         checkUsable(outer);
         const std::string savepoint = "offline_nested_" + std::to_string(parent->depth + 1);
-        co_await worker_->call([savepoint](SQLite::Database& db) { db.exec("SAVEPOINT " + savepoint); });
+        auto begin = [savepoint](SQLite::Database& db) { db.exec("SAVEPOINT " + savepoint); };
+        co_await worker_->call(std::move(begin));
         auto state = std::make_shared<OfflineTransaction::State>();
         state->database = this;
         state->depth = parent->depth + 1;
@@ -85,13 +86,15 @@ QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<voi
         }
         state->open = false;
         if (failure) {
-            co_await worker_->call([savepoint](SQLite::Database& db) {
+            auto rollback = [savepoint](SQLite::Database& db) {
                 db.exec("ROLLBACK TO " + savepoint);
                 db.exec("RELEASE " + savepoint);
-            });
+            };
+            co_await worker_->call(std::move(rollback));
             std::rethrow_exception(failure);
         }
-        co_await worker_->call([savepoint](SQLite::Database& db) { db.exec("RELEASE " + savepoint); });
+        auto release = [savepoint](SQLite::Database& db) { db.exec("RELEASE " + savepoint); };
+        co_await worker_->call(std::move(release));
         co_return;
     }
 
@@ -134,8 +137,7 @@ QCoro::Task<std::optional<std::string>> OfflineDatabase::metadataText(std::strin
 
 QCoro::Task<std::vector<std::optional<std::string>>> OfflineDatabase::metadataTexts(std::vector<std::string> keys,
                                                                                     OfflineTransaction transaction) {
-    co_return co_await run(
-        [keys = std::move(keys)](SQLite::Database& db) {
+    auto work = [keys = std::move(keys)](SQLite::Database& db) {
             std::vector<std::optional<std::string>> texts;
             texts.reserve(keys.size());
             SQLite::Statement statement(db, "SELECT \"text_value\" FROM \"offline_metadata\" WHERE \"key\" = ?");
@@ -149,8 +151,8 @@ QCoro::Task<std::vector<std::optional<std::string>>> OfflineDatabase::metadataTe
                 }
             }
             return texts;
-        },
-        std::move(transaction));
+        };
+    co_return co_await run(std::move(work), std::move(transaction));
 }
 
 QCoro::Task<void> OfflineDatabase::writeMetadataText(std::string key, std::optional<std::string> value,
@@ -163,8 +165,8 @@ QCoro::Task<void> OfflineDatabase::writeMetadataText(std::string key, std::optio
 
 QCoro::Task<std::optional<OfflineMutationRecord>> OfflineDatabase::mutation(std::string mutationId,
                                                                            OfflineTransaction transaction) {
-    co_return co_await run([mutationId = std::move(mutationId)](SQLite::Database& db) { return mutationOn(db, mutationId); },
-                           std::move(transaction));
+    auto work = [mutationId = std::move(mutationId)](SQLite::Database& db) { return mutationOn(db, mutationId); };
+    co_return co_await run(std::move(work), std::move(transaction));
 }
 
 QCoro::Task<std::vector<OfflineCheckpointRecord>> OfflineDatabase::checkpoints(OfflineTransaction transaction) {
@@ -178,14 +180,13 @@ QCoro::Task<std::vector<OfflineCheckpointRecord>> OfflineDatabase::checkpoints(O
 }
 
 QCoro::Task<std::vector<OfflineConflictRecord>> OfflineDatabase::unresolvedConflicts(OfflineTransaction transaction) {
-    const auto count = co_await run(
-        [](SQLite::Database& db) {
+    auto work = [](SQLite::Database& db) {
             SQLite::Statement statement(db, "SELECT COUNT(*) FROM \"offline_conflicts\" WHERE \"status\" = ?");
             statement.bind(1, "unresolved");
             statement.executeStep();
             return statement.getColumn(0).getInt64();
-        },
-        std::move(transaction));
+        };
+    const auto count = co_await run(std::move(work), std::move(transaction));
     co_return std::vector<OfflineConflictRecord>(static_cast<std::size_t>(count));
 }
 
@@ -272,8 +273,7 @@ QCoro::Task<OfflineMutationRecord> OfflineDatabase::commitLocalMutation(
     std::vector<OfflineProjectionWrite> additionalWrites, std::vector<std::pair<std::string, std::string>> metadataUpdates,
     OfflineMutationDraft mutation, OfflineProjectionWrite primaryWrite, OfflineTransaction transaction) {
     const auto now = offlineInstantOf(clock_.now());
-    co_return co_await runAtomic(
-        [&, now](SQLite::Database& db) {
+    auto work = [&, now](SQLite::Database& db) {
             std::vector<const OfflineProjectionWrite*> writes{&primaryWrite};
             for (const auto& write : additionalWrites) writes.push_back(&write);
             for (const auto* write : writes) {
@@ -340,13 +340,12 @@ QCoro::Task<OfflineMutationRecord> OfflineDatabase::commitLocalMutation(
             record.signingKeyVersion = mutation.signingKeyVersion;
             record.timestampConsistent = true;
             return record;
-        },
-        std::move(transaction));
+        };
+    co_return co_await runAtomic(std::move(work), std::move(transaction));
 }
 
 QCoro::Task<std::int64_t> OfflineDatabase::reserveDeviceSequence(OfflineTransaction transaction) {
-    co_return co_await runAtomic(
-        [](SQLite::Database& db) {
+    auto work = [](SQLite::Database& db) {
             SQLite::Statement read(db, "SELECT \"integer_value\" FROM \"offline_metadata\" WHERE \"key\" = 'device_sequence'");
             std::int64_t last = 0;
             if (read.executeStep() && !read.getColumn(0).isNull()) last = read.getColumn(0).getInt64();
@@ -355,8 +354,8 @@ QCoro::Task<std::int64_t> OfflineDatabase::reserveDeviceSequence(OfflineTransact
             entry.integerValue = std::optional<std::int64_t>(last + 1);
             offlineUpsert(db, offlineMetadataSchema(), entry.columns());
             return last + 1;
-        },
-        std::move(transaction));
+        };
+    co_return co_await runAtomic(std::move(work), std::move(transaction));
 }
 
 QCoro::Task<bool> OfflineDatabase::hasCausalAncestor(OfflineMutationRecord record, std::string ancestorId,
@@ -383,8 +382,7 @@ QCoro::Task<bool> OfflineDatabase::hasCausalAncestor(OfflineMutationRecord recor
 }
 
 QCoro::Task<bool> OfflineDatabase::hasUnresolvedMutationConflict(OfflineOutboxRow row, OfflineTransaction transaction) {
-    co_return co_await run(
-        [row = std::move(row)](SQLite::Database& db) {
+    auto work = [row = std::move(row)](SQLite::Database& db) {
             SQLite::Statement statement(db,
                                         "SELECT 1 FROM \"offline_conflicts\" WHERE \"status\" <> 'resolved' AND "
                                         "(\"mutation_id\" = ? OR (\"entity_type\" = ? AND \"entity_id\" = ?)) LIMIT 1");
@@ -392,8 +390,8 @@ QCoro::Task<bool> OfflineDatabase::hasUnresolvedMutationConflict(OfflineOutboxRo
             statement.bind(2, row.aggregateType);
             statement.bind(3, row.aggregateId);
             return statement.executeStep();
-        },
-        std::move(transaction));
+        };
+    co_return co_await run(std::move(work), std::move(transaction));
 }
 
 }  // namespace norvek::offline

@@ -208,19 +208,21 @@ QCoro::Task<T> OfflineDatabase::transaction(std::function<QCoro::Task<T>(Offline
         co_await transactionCore(std::move(action), std::move(outer));
     } else {
         std::optional<T> result;
-        co_await transactionCore(
+        std::function<QCoro::Task<void>(OfflineTransaction)> storing =
             [&result, action = std::move(action)](OfflineTransaction transaction) -> QCoro::Task<void> {
-                result.emplace(co_await action(transaction));
-            },
-            std::move(outer));
+            result.emplace(co_await action(transaction));
+        };
+        co_await transactionCore(std::move(storing), std::move(outer));
         co_return std::move(*result);
     }
 }
 
+// Closures are named before they are awaited: the compiler in use mishandles a capturing
+// lambda built inside a co_await expression.
 template <class Row, class Companion>
 QCoro::Task<std::vector<Row>> OfflineTable<Row, Companion>::select(OfflineWhere where, OfflineTransaction transaction) const {
-    co_return co_await database_->run([where = std::move(where)](SQLite::Database& db) { return offlineSelect<Row>(db, where); },
-                                      std::move(transaction));
+    auto work = [where = std::move(where)](SQLite::Database& db) { return offlineSelect<Row>(db, where); };
+    co_return co_await database_->run(std::move(work), std::move(transaction));
 }
 
 template <class Row, class Companion>
@@ -233,31 +235,29 @@ QCoro::Task<std::optional<Row>> OfflineTable<Row, Companion>::selectOne(OfflineW
 
 template <class Row, class Companion>
 QCoro::Task<void> OfflineTable<Row, Companion>::insert(Companion values, OfflineTransaction transaction) const {
-    co_await database_->run([columns = values.columns()](SQLite::Database& db) { offlineInsert(db, Row::schema(), columns); },
-                            std::move(transaction));
+    auto work = [columns = values.columns()](SQLite::Database& db) { offlineInsert(db, Row::schema(), columns); };
+    co_await database_->run(std::move(work), std::move(transaction));
 }
 
 template <class Row, class Companion>
 QCoro::Task<void> OfflineTable<Row, Companion>::upsert(Companion values, OfflineTransaction transaction) const {
-    co_await database_->run([columns = values.columns()](SQLite::Database& db) { offlineUpsert(db, Row::schema(), columns); },
-                            std::move(transaction));
+    auto work = [columns = values.columns()](SQLite::Database& db) { offlineUpsert(db, Row::schema(), columns); };
+    co_await database_->run(std::move(work), std::move(transaction));
 }
 
 template <class Row, class Companion>
 QCoro::Task<std::int64_t> OfflineTable<Row, Companion>::update(Companion values, OfflineWhere where,
                                                                OfflineTransaction transaction) const {
-    co_return co_await database_->run(
-        [columns = values.columns(), where = std::move(where)](SQLite::Database& db) {
-            return offlineUpdate(db, Row::schema(), columns, where);
-        },
-        std::move(transaction));
+    auto work = [columns = values.columns(), where = std::move(where)](SQLite::Database& db) {
+        return offlineUpdate(db, Row::schema(), columns, where);
+    };
+    co_return co_await database_->run(std::move(work), std::move(transaction));
 }
 
 template <class Row, class Companion>
 QCoro::Task<std::int64_t> OfflineTable<Row, Companion>::remove(OfflineWhere where, OfflineTransaction transaction) const {
-    co_return co_await database_->run(
-        [where = std::move(where)](SQLite::Database& db) { return offlineDelete(db, Row::schema(), where); },
-        std::move(transaction));
+    auto work = [where = std::move(where)](SQLite::Database& db) { return offlineDelete(db, Row::schema(), where); };
+    co_return co_await database_->run(std::move(work), std::move(transaction));
 }
 
 }  // namespace norvek::offline

@@ -36,9 +36,9 @@ using OfflineColumnValues = std::vector<std::pair<std::string, OfflineSqlValue>>
 // every outside value travels in `params`, bound, never spliced into the text.
 struct OfflineWhere {
     std::string sql;                       // empty: every row
-    std::vector<OfflineSqlValue> params;
-    std::string orderBy;                   // e.g. "\"sequence\" ASC"
-    std::optional<std::int64_t> limit;
+    std::vector<OfflineSqlValue> params = {};
+    std::string orderBy = {};              // e.g. "\"sequence\" ASC"
+    std::optional<std::int64_t> limit = {};
 };
 
 // Binds `values` to the statement's placeholders from index `first` (1-based).
