@@ -32,7 +32,7 @@ class PosColors : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("PosColors is an attached property")
-    QML_ATTACHED(PosColorsAttached)
+    QML_ATTACHED(norvek::ds::PosColorsAttached)
 public:
     using QObject::QObject;
     static PosColorsAttached* qmlAttachedProperties(QObject* object) { return new PosColorsAttached(object); }

@@ -54,7 +54,7 @@ class LayoutMetrics : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("LayoutMetrics is an attached property")
-    QML_ATTACHED(LayoutMetricsAttached)
+    QML_ATTACHED(norvek::toolkit::LayoutMetricsAttached)
 public:
     using QObject::QObject;
     static LayoutMetricsAttached* qmlAttachedProperties(QObject* object) { return new LayoutMetricsAttached(object); }

@@ -22,7 +22,7 @@ class RouteNavigatorAttached;
 class RouteNavigator : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    QML_ATTACHED(RouteNavigatorAttached)
+    QML_ATTACHED(norvek::toolkit::RouteNavigatorAttached)
     Q_PROPERTY(int depth READ depth NOTIFY routesChanged)
     Q_PROPERTY(Route* currentRoute READ currentRoute NOTIFY routesChanged)
     Q_PROPERTY(QQmlComponent* initialPage READ initialPage WRITE setInitialPage NOTIFY initialPageChanged)
