@@ -1,4 +1,5 @@
-// Canonical JSON and the Ed25519 signature of a large order: the work of one offline commit.
+// Canonical JSON and the Ed25519 signature of an order of 100 and 1,000 lines (about 235 bytes of
+// canonical text per line): the signing work of one offline commit.
 #include "core/formatting/canonical_json.h"
 #include "core/offline/security/offline_mutation_signer.h"
 
@@ -35,8 +36,8 @@ offline::OfflineDeviceKeys benchKeys() {
     return keys;
 }
 
-void BM_CanonicalJson1000Lines(benchmark::State& state) {
-    const auto order = orderWithLines(1000);
+void BM_CanonicalJson(benchmark::State& state) {
+    const auto order = orderWithLines(static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
         auto text = core::canonicalOfflineJson(order);
@@ -45,27 +46,27 @@ void BM_CanonicalJson1000Lines(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_CanonicalJson1000Lines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanonicalJson)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Canonical text, SHA-256 fingerprint and Ed25519 signature together.
-void BM_CanonicalJsonAndSignature1000Lines(benchmark::State& state) {
-    const auto order = orderWithLines(1000);
+void BM_CanonicalJsonAndSignature(benchmark::State& state) {
+    const auto order = orderWithLines(static_cast<int>(state.range(0)));
     const offline::OfflineMutationSigner signer(benchKeys());
     for (auto _ : state) {
         auto signature = signer.signNow(order);
         benchmark::DoNotOptimize(signature);
     }
 }
-BENCHMARK(BM_CanonicalJsonAndSignature1000Lines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CanonicalJsonAndSignature)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void BM_Verify1000Lines(benchmark::State& state) {
-    const auto order = orderWithLines(1000);
+void BM_Verify(benchmark::State& state) {
+    const auto order = orderWithLines(static_cast<int>(state.range(0)));
     const offline::OfflineMutationSigner signer(benchKeys());
     const auto signature = signer.signNow(order);
     for (auto _ : state) {
         benchmark::DoNotOptimize(signer.verifyNow(order, signature));
     }
 }
-BENCHMARK(BM_Verify1000Lines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Verify)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
