@@ -58,8 +58,11 @@ std::string posClientErrorTypeName(const std::type_info& type) {
                                                           &std::free);
     const std::string_view name = status == 0 && demangled ? demangled.get() : type.name();
     std::string dotted;
+    constexpr std::string_view kAnonymous = "(anonymous namespace)::";
     for (std::size_t i = 0; i < name.size();) {
-        if (name.substr(i, 2) == "::") {
+        if (name.substr(i, kAnonymous.size()) == kAnonymous) {
+            i += kAnonymous.size();
+        } else if (name.substr(i, 2) == "::") {
             dotted += '.';
             i += 2;
         } else {

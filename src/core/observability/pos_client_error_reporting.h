@@ -21,7 +21,8 @@ PosClientErrorEvent classifyPosClientError(std::string_view signal, std::string_
                                            std::string_view releaseVersion, std::string_view environment,
                                            IsoInstant occurredAt);
 
-// The demangled type name with "::" written as ".", e.g. "norvek.core.FormatError".
+// The demangled type name with "::" written as "." and anonymous namespaces left out, e.g.
+// "norvek.core.FormatError".
 std::string posClientErrorTypeName(const std::type_info& type);
 
 // SHA-256 of the event time's text and 32 secure random bytes, in lower-case hex.
