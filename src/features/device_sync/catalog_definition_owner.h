@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "features/device_setup/domain/device_connection.h"
+
+namespace norvek::device_sync {
+
+inline constexpr const char* kCatalogProjection = "norvek-catalog-core/v3/two-role-ten-fields-static-stock-v1";
+inline constexpr int kCatalogLocalFormatVersion = 3;
+
+// The owner identity of this terminal's catalogue definitions: a local integrity tag (64 lower-case
+// hex digits) over the connection's address, business, branch, device, type and credential version.
+std::string catalogDefinitionOwner(const device_setup::DeviceConnection& connection);
+
+// Whether the connection names everything a definition owner is made of.
+bool catalogOwnerDataComplete(const device_setup::DeviceConnection& connection);
+
+}  // namespace norvek::device_sync
