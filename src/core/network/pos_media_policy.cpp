@@ -168,7 +168,7 @@ std::optional<std::string> writtenHostOf(std::string_view url) {
 }
 
 QUrl parse(std::string_view text) {
-    return QUrl(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed(), QUrl::StrictMode);
+    return QUrl(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed(), QUrl::TolerantMode);
 }
 
 std::string_view trimmed(std::string_view text) {
