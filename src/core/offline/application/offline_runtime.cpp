@@ -156,7 +156,8 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     }
     std::vector<std::string> causalTails;
     if (!causalKeys.empty()) {
-        for (auto& text : co_await db.metadataTexts(causalKeys, transaction)) {
+        auto texts = co_await db.metadataTexts(causalKeys, transaction);
+        for (auto& text : texts) {
             if (text) causalTails.push_back(std::move(*text));
         }
     }

@@ -233,7 +233,8 @@ QCoro::Task<std::vector<OfflineProjectionRecord>> OfflineDatabase::projections(s
         where.params.emplace_back(std::move(*entityType));
     }
     if (!includeTombstones) where.sql += " AND \"tombstone\" = 0";
-    co_return projectionRecordsOf(co_await offlineProjections().select(std::move(where), std::move(transaction)));
+    const auto rows = co_await offlineProjections().select(std::move(where), std::move(transaction));
+    co_return projectionRecordsOf(rows);
 }
 
 std::vector<std::vector<std::string>> OfflineDatabase::idBatches(const std::vector<std::string>& ids) {
@@ -261,7 +262,8 @@ QCoro::Task<std::vector<OfflineProjectionRecord>> OfflineDatabase::projectionRow
             where.params.emplace_back(std::move(batch[i]));
         }
         where.sql += ")";
-        auto rows = projectionRecordsOf(co_await offlineProjections().select(std::move(where), transaction));
+        const auto selected = co_await offlineProjections().select(std::move(where), transaction);
+        auto rows = projectionRecordsOf(selected);
         records.insert(records.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     }
     co_return records;

@@ -210,7 +210,8 @@ QCoro::Task<T> OfflineDatabase::transaction(std::function<QCoro::Task<T>(Offline
         std::optional<T> result;
         std::function<QCoro::Task<void>(OfflineTransaction)> storing =
             [&result, action = std::move(action)](OfflineTransaction transaction) -> QCoro::Task<void> {
-            result.emplace(co_await action(transaction));
+            auto value = co_await action(transaction);
+            result.emplace(std::move(value));
         };
         co_await transactionCore(std::move(storing), std::move(outer));
         co_return std::move(*result);

@@ -82,7 +82,10 @@ QCoro::Task<void> OfflineDatabaseFactory::removeOrphaned(std::optional<std::stri
         try {
             database = co_await open(id);
             const auto records = co_await database->recoveryMutationRecords();
-            if (records.empty()) deletable = (co_await database->unresolvedConflicts()).empty();
+            if (records.empty()) {
+                const auto conflicts = co_await database->unresolvedConflicts();
+                deletable = conflicts.empty();
+            }
         } catch (...) {
             deletable = false;
         }

@@ -80,25 +80,30 @@ QCoro::Task<void> OfflineRecoveryManifestStore::markPending(std::string branchId
 QCoro::Task<bool> OfflineRecoveryManifestStore::hasPending(std::string deviceId) const {
     const std::string device = trimmedOfflineId(deviceId);
     if (device.empty()) co_return true;
-    co_return (co_await storage_->read(keyFor(device))).has_value();
+    const std::string key = keyFor(device);
+    const auto stored = co_await storage_->read(key);
+    co_return stored.has_value();
 }
 
 QCoro::Task<void> OfflineRecoveryManifestStore::clear(std::string deviceId) const {
     const std::string device = trimmedOfflineId(deviceId);
     if (device.empty()) co_return;
-    co_await storage_->remove(keyFor(device));
+    const std::string key = keyFor(device);
+    co_await storage_->remove(key);
 }
 
 QCoro::Task<bool> OfflineRecoveryManifestStore::clearIfUnchanged(std::string deviceId, std::uint64_t generation) const {
     const std::string device = trimmedOfflineId(deviceId);
     if (device.empty()) co_return false;
     if (pendingGeneration(device) != generation) co_return false;
-    co_await storage_->remove(keyFor(device));
+    const std::string key = keyFor(device);
+    co_await storage_->remove(key);
     co_return true;
 }
 
 QCoro::Task<std::optional<nlohmann::ordered_json>> OfflineRecoveryManifestStore::readEvidence(std::string deviceId) const {
-    const auto stored = co_await storage_->read(keyFor(deviceId));
+    const std::string key = keyFor(deviceId);
+    const auto stored = co_await storage_->read(key);
     if (!stored) co_return std::nullopt;
     const auto json = nlohmann::ordered_json::parse(*stored);  // a parser error reaches the caller
     if (!json.is_object()) throw core::FormatError("Offline recovery evidence is missing or invalid.");
