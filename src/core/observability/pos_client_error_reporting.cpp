@@ -105,6 +105,8 @@ void reportPosClientError(std::string_view signal, const std::exception& error) 
     report(signal, type);
 }
 
+void reportPosClientErrorOfType(std::string_view signal, std::string_view errorType) { report(signal, errorType); }
+
 void reportPosClientError(std::string_view signal, std::exception_ptr error) {
     try {
         if (error) std::rethrow_exception(error);

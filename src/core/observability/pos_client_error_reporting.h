@@ -13,6 +13,8 @@ namespace norvek::core {
 // Never throws. Only the error's type name leaves the process, never its message.
 void reportPosClientError(std::string_view signal, const std::exception& error);
 void reportPosClientError(std::string_view signal, std::exception_ptr error);
+// For failures that arrive as a report rather than an exception: the type name is given.
+void reportPosClientErrorOfType(std::string_view signal, std::string_view errorType);
 
 // The classification itself: unknown signals become "unclassified_error", unusable type names
 // "UnclassifiedError", releases off the pattern "unversioned", unknown environments
