@@ -2,6 +2,7 @@ import QtQuick
 
 // The first surface the terminal shows while it starts.
 Rectangle {
+    id: surface
     objectName: "boot-surface"
     color: "#10151c"
 
@@ -14,11 +15,10 @@ Rectangle {
         Text {
             objectName: "boot-product-name"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: parent.parent.productName
+            text: surface.productName
             color: "#f4f6f8"
             font.pixelSize: 48
             font.weight: Font.DemiBold
         }
-
     }
 }
