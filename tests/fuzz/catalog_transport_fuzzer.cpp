@@ -1,10 +1,12 @@
-// libFuzzer target for the JSON-DAG validator and the settings transport decoder. The first byte
-// picks the entry and the request's negotiation; the rest is the body. Any exception other than
-// a format error, a crash, a leak or a hang is a finding.
+// libFuzzer target for the JSON-DAG validator, the settings transport decoder and the
+// conditional catalogue resolver. The first byte picks the entry and the request's negotiation;
+// the rest is the body. Any exception other than a format error, a crash, a leak or a hang is a
+// finding.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "core/catalog_transport/conditional_catalog.h"
 #include "core/catalog_transport/graph_encoder.h"
 #include "core/catalog_transport/lazy_graph.h"
 #include "core/catalog_transport/settings_transport.h"
@@ -39,12 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             touch(root, 3);
             const auto again = encodeCurrentGraph(root);
             if (again.nodeCount() > graph.nodeCount()) __builtin_trap();  // copying never grows a graph
-        } else {
-            const bool negotiated = mode & 2;
-            const std::optional<std::string> marker =
-                (mode & 4) ? std::optional<std::string>("json-dag-v1") : std::nullopt;
-            const auto envelope = decodeSettingsTransportResponse(body, negotiated, marker);
-            touch(envelope, 3);
+            return 0;
+        }
+        const bool negotiated = mode & 2;
+        const std::optional<std::string> marker = (mode & 4) ? std::optional<std::string>("json-dag-v1") : std::nullopt;
+        const auto envelope = decodeSettingsTransportResponse(body, negotiated, marker);
+        touch(envelope, 3);
+        if (mode & 8) {
+            const auto resolved = resolveConditionalCatalogV3(envelope, "b1", std::nullopt, negotiated, std::string(64, 'a'));
+            touch(resolved, 4);
+        } else if (mode & 16) {
+            validateCompleteCatalogRecovery(envelope);
         }
     } catch (const norvek::core::FormatError&) {
     }

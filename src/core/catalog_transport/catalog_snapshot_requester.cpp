@@ -1,7 +1,7 @@
 #include "core/catalog_transport/catalog_snapshot_requester.h"
 
 #include "core/catalog_transport/catalog_definition_base_changed.h"
-#include "core/catalog_transport/conditional_catalog.h"
+#include "core/catalog_transport/conditional_catalog_worker.h"
 #include "core/catalog_transport/settings_transport.h"
 #include "core/catalog_transport/settings_transport_worker.h"
 

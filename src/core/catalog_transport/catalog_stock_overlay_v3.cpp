@@ -1,5 +1,6 @@
 #include "core/catalog_transport/catalog_stock_overlay_v3.h"
 
+#include <cmath>
 #include <unordered_set>
 
 #include "core/catalog_transport/catalog_fields.h"

@@ -1,6 +1,5 @@
 #include "core/catalog_transport/conditional_catalog.h"
 
-#include "core/catalog_transport/background_worker.h"
 #include "core/catalog_transport/catalog_fields.h"
 #include "core/catalog_transport/catalog_validator_token.h"
 #include "core/catalog_transport/graph_encoder.h"
@@ -178,21 +177,6 @@ void validateCompleteCatalogRecovery(const JsonData& envelopeValue) {
     const auto data = envelope.get("data");
     if (!isTrue(envelope.get("ok")) || !data.isMap() || !rolesComplete(*data.asMap())) fail("Full catalog recovery was incomplete.");
     validateLegacyStockV3(data);
-}
-
-namespace {
-
-struct ResolveRecord {
-    ConditionalCatalogRecord record;
-    JsonData operator()() const {
-        return resolveConditionalCatalogV3(record.envelope, record.branchId, record.known, record.negotiated, record.owner);
-    }
-};
-
-}  // namespace
-
-QCoro::Task<JsonData> resolveConditionalCatalogV3InWorker(ConditionalCatalogRecord record) {
-    return runInWorker(ResolveRecord{std::move(record)});
 }
 
 }  // namespace norvek::catalog

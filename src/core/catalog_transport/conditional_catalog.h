@@ -1,7 +1,5 @@
 #pragma once
 
-#include <qcoro/qcorotask.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,17 +21,5 @@ JsonData resolveConditionalCatalog(const JsonData& envelope, bool negotiated, co
 
 // Checks the reply to a complete request. Throws core::FormatError.
 void validateCompleteCatalogRecovery(const JsonData& envelope);
-
-struct ConditionalCatalogRecord {
-    std::string branchId;
-    JsonData envelope;
-    std::optional<CatalogDefinition> known;
-    bool negotiated = false;
-    std::string owner;
-};
-
-// The same on a background worker. The caller hands the envelope over and does not touch it
-// until the task completes.
-QCoro::Task<JsonData> resolveConditionalCatalogV3InWorker(ConditionalCatalogRecord record);
 
 }  // namespace norvek::catalog
