@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shared/toolkit/scope.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <optional>
+
+namespace norvek::ds {
+
+class PosNotificationController;
+
+// What the design system reads of the workspace sidebar: its own attention count per
+// navigation destination. The application frame keeps the counts current.
+class PosSidebarController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application frame")
+public:
+    using QObject::QObject;
+
+    std::optional<int> ownAttentionCount(const QString& destination) const;
+    void setOwnAttentionCount(const QString& destination, std::optional<int> count);
+
+    // The badge count of a destination: for "Tables" and "Bookings" the larger of the own
+    // count and the notification count, otherwise the own count when there is one, else the
+    // notification count (0 without a controller).
+    Q_INVOKABLE int navigationAttentionCountFor(const QString& destination,
+                                                norvek::ds::PosNotificationController* notifications = nullptr) const;
+
+signals:
+    void changed();
+
+private:
+    QHash<QString, int> own_;
+};
+
+// Carries the sidebar controller of the workspace to its pages.
+class PosWorkspaceScope : public norvek::toolkit::Scope {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(norvek::ds::PosSidebarController* controller READ controller WRITE setController NOTIFY scopeDataChanged)
+public:
+    explicit PosWorkspaceScope(QQuickItem* parent = nullptr) : Scope(parent) {}
+
+    PosSidebarController* controller() const { return controller_; }
+    void setController(PosSidebarController* controller);
+
+    static PosSidebarController* maybeOf(const QQuickItem* item);
+
+private:
+    QPointer<PosSidebarController> controller_;
+};
+
+}  // namespace norvek::ds
