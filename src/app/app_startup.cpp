@@ -14,6 +14,7 @@
 #include "core/platform/platform_channel_exception.h"
 #include "core/platform/pos_app_window.h"
 #include "engine/app_engine.h"
+#include "shared/design_system/pos_design_system.h"
 
 namespace norvek::app {
 
@@ -70,6 +71,7 @@ int startApplication(engine::AppEngine& engine) {
     if (!runStartupSteps()) return 1;
 
     auto& view = engine.view();
+    ds::installDesignSystem(*view.engine());
     view.setTitle(QStringLiteral("Norvek POS"));
     view.setInitialProperties({{QStringLiteral("productName"), QStringLiteral("Norvek POS")}});
     view.setSource(QUrl(QStringLiteral("qrc:/norvek/app/qml/BootSurface.qml")));

@@ -8,6 +8,8 @@ Item {
     id: root
 
     default property alias content: area.data
+    // Where a routed page goes when this wraps the pages of a RouteNavigator (pageFrame).
+    readonly property Item contentArea: area
 
     MetricsScope {
         id: area

@@ -8,11 +8,22 @@ RouteFrame::RouteFrame(Route* route, QQuickItem* parent) : Scope(parent), route_
     setObjectName(QStringLiteral("route-frame"));
 }
 
-void RouteFrame::setContent(QQuickItem* content) {
+void RouteFrame::setContent(QQuickItem* content, QQuickItem* host) {
     content_ = content;
-    if (content_) {
+    host_ = host;
+    if (!content_) return;
+    content_->setZ(1);
+    if (host_) {
+        content_->setParentItem(host_);
+        const auto follow = [this] {
+            if (content_ && host_) content_->setSize(host_->size());
+        };
+        connect(host_, &QQuickItem::widthChanged, this, follow);
+        connect(host_, &QQuickItem::heightChanged, this, follow);
+        content_->setPosition({0, 0});
+        follow();
+    } else {
         content_->setParentItem(this);
-        content_->setZ(1);
         fill(content_);
     }
 }
@@ -33,7 +44,7 @@ void RouteFrame::fill(QQuickItem* child) {
 
 void RouteFrame::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     Scope::geometryChange(newGeometry, oldGeometry);
-    if (content_) fill(content_);
+    if (content_ && !host_) fill(content_);
     if (barrier_) fill(barrier_);
 }
 

@@ -14,7 +14,9 @@ public:
     explicit RouteFrame(Route* route, QQuickItem* parent);
 
     Route* route() const { return route_; }
-    void setContent(QQuickItem* content);
+    // Places the content filling `host` (an item inside this frame, e.g. a page wrapper's
+    // content area), or filling the frame itself when there is no host.
+    void setContent(QQuickItem* content, QQuickItem* host = nullptr);
     void setBarrier(QQuickItem* barrier);
 
 protected:
@@ -25,6 +27,7 @@ private:
 
     QPointer<Route> route_;
     QPointer<QQuickItem> content_;
+    QPointer<QQuickItem> host_;
     QPointer<QQuickItem> barrier_;
 };
 

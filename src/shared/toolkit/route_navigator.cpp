@@ -91,13 +91,30 @@ void RouteNavigator::install(Route* route, int index) {
             if (guard && guard->isCurrent() && guard->barrierDismissible()) maybePop();
         }));
     }
+    QQuickItem* host = nullptr;
+    if (route->isPage() && pageFrame_) {
+        QQmlContext* frameContext = pageFrame_->creationContext() ? pageFrame_->creationContext() : qmlContext(this);
+        QObject* wrapper = pageFrame_->beginCreate(frameContext);
+        if (auto* wrapperItem = qobject_cast<QQuickItem*>(wrapper)) {
+            wrapperItem->setParentItem(frame);
+            wrapperItem->setSize(frame->size());
+            connect(frame, &QQuickItem::widthChanged, wrapperItem, [frame, wrapperItem] { wrapperItem->setSize(frame->size()); });
+            connect(frame, &QQuickItem::heightChanged, wrapperItem, [frame, wrapperItem] { wrapperItem->setSize(frame->size()); });
+            pageFrame_->completeCreate();
+            host = wrapperItem->property("contentArea").value<QQuickItem*>();
+            if (!host) host = wrapperItem;
+        } else {
+            if (wrapper) pageFrame_->completeCreate();
+            delete wrapper;
+        }
+    }
     if (QQmlComponent* component = route->component()) {
         QQmlContext* context = component->creationContext();
         if (!context) context = qmlContext(this);
         QObject* object = component->beginCreate(context);
         if (auto* item = qobject_cast<QQuickItem*>(object)) {
             if (!route->properties().isEmpty()) component->setInitialProperties(item, route->properties());
-            frame->setContent(item);
+            frame->setContent(item, host);
             route->item_ = item;
             component->completeCreate();
             emit route->itemChanged();
@@ -261,6 +278,12 @@ QList<RouteObserver*> RouteNavigator::observers() const {
 void RouteNavigator::setInitialPage(QQmlComponent* page) {
     if (page == initialPage_) return;
     initialPage_ = page;
+    emit initialPageChanged();
+}
+
+void RouteNavigator::setPageFrame(QQmlComponent* frame) {
+    if (frame == pageFrame_) return;
+    pageFrame_ = frame;
     emit initialPageChanged();
 }
 

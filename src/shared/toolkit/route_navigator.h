@@ -27,6 +27,9 @@ class RouteNavigator : public QQuickItem {
     Q_PROPERTY(Route* currentRoute READ currentRoute NOTIFY routesChanged)
     Q_PROPERTY(QQmlComponent* initialPage READ initialPage WRITE setInitialPage NOTIFY initialPageChanged)
     Q_PROPERTY(QString initialRouteName READ initialRouteName WRITE setInitialRouteName NOTIFY initialPageChanged)
+    // Wraps every page route's content (not dialogs or popups): an item whose optional
+    // `contentArea` property names the item the page fills.
+    Q_PROPERTY(QQmlComponent* pageFrame READ pageFrame WRITE setPageFrame NOTIFY initialPageChanged)
 public:
     explicit RouteNavigator(QQuickItem* parent = nullptr);
     ~RouteNavigator() override;
@@ -72,6 +75,8 @@ public:
     QQmlComponent* initialPage() const { return initialPage_; }
     void setInitialPage(QQmlComponent* page);
     QString initialRouteName() const { return initialRouteName_; }
+    QQmlComponent* pageFrame() const { return pageFrame_; }
+    void setPageFrame(QQmlComponent* frame);
     void setInitialRouteName(const QString& name);
 
     // The nearest navigator above `item`, the outermost one, and the route holding `item`.
@@ -101,6 +106,7 @@ private:
     QList<QPointer<Route>> routes_;
     QList<QPointer<RouteObserver>> observers_;
     QPointer<QQmlComponent> initialPage_;
+    QPointer<QQmlComponent> pageFrame_;
     QString initialRouteName_ = QStringLiteral("/");
 };
 

@@ -1,4 +1,5 @@
 #include "shared/support/qml_harness.h"
+#include "shared/toolkit/route_navigator.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +127,34 @@ TEST(PosMarkers, PageInsetNarrowsTheScreenItsPageSees) {
     EXPECT_EQ(p->mapToScene({0, 0}).x(), 92);
     h.find("scope")->setProperty("inset", 0);
     EXPECT_EQ(p->property("seenWidth").toDouble(), 960);
+}
+
+TEST(PosMarkers, RoutedPagesAreWrappedInThePageInsetButDialogsAreNot) {
+    QmlHarness h;
+    ASSERT_TRUE(h.load(R"(
+import QtQuick
+import Norvek.Toolkit
+import Norvek.DesignSystem
+PosWorkspacePageInsetScope {
+    anchors.fill: parent
+    inset: 92
+    RouteNavigator {
+        objectName: "navigator"
+        anchors.fill: parent
+        pageFrame: PosWorkspacePageInset {}
+        initialPage: Item { objectName: "page"; property real seenWidth: LayoutMetrics.screenWidth }
+        property Component dialog: Item { objectName: "dialog"; property real seenWidth: LayoutMetrics.screenWidth }
+    }
+}
+)", QSize(960, 600))) << h.errors().toStdString();
+    auto* page = h.find("page");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->property("seenWidth").toDouble(), 868);
+    EXPECT_EQ(page->width(), 868);
+    EXPECT_EQ(page->mapToScene({0, 0}).x(), 92);
+    auto* navigator = h.find<norvek::toolkit::RouteNavigator>("navigator");
+    auto* dialog = navigator->createRoute(navigator->property("dialog").value<QQmlComponent*>(),
+                                          {{"kind", int(norvek::toolkit::Route::Dialog)}});
+    (void)navigator->push(dialog);
+    EXPECT_EQ(dialog->item()->width(), 960) << "dialogs cover the whole window";
 }

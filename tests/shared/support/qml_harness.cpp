@@ -43,6 +43,31 @@ QQuickItem* QmlHarness::load(const QByteArray& qml, QSize windowSize) {
     return root_;
 }
 
+namespace {
+
+QObject* search(QQuickItem* item, const QString& name, const QMetaObject* type) {
+    if (!item) return nullptr;
+    if (item->objectName() == name && item->metaObject()->inherits(type)) return item;
+    for (QObject* child : item->children()) {
+        if (child->objectName() == name && child->metaObject()->inherits(type)) return child;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QObject* found = search(child, name, type)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QObject* QmlHarness::findObject(const QString& objectName, const QMetaObject* type) const {
+    if (!root_) return nullptr;
+    if (QObject* found = search(root_, objectName, type)) return found;
+    for (QObject* object : root_->findChildren<QObject*>(objectName)) {
+        if (object->metaObject()->inherits(type)) return object;
+    }
+    return nullptr;
+}
+
 void QmlHarness::tap(QQuickItem* item) {
     if (!item) return;
     tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));

@@ -25,12 +25,12 @@ public:
     QString errors() const { return errors_; }
 
     QQuickItem* root() const { return root_; }
+    // Searches the item tree (routes and other created content included) and the object tree.
     template <class T = QQuickItem>
     T* find(const QString& objectName) const {
-        if (!root_) return nullptr;
-        if (root_->objectName() == objectName) return qobject_cast<T*>(root_);
-        return root_->findChild<T*>(objectName);
+        return qobject_cast<T*>(findObject(objectName, &T::staticMetaObject));
     }
+    QObject* findObject(const QString& objectName, const QMetaObject* type) const;
 
     // Presses and releases the left button at the item's centre (or at `local`).
     void tap(QQuickItem* item);
