@@ -1,5 +1,7 @@
 #include "core/offline/security/offline_key_store.h"
 
+#include "core/offline/security/offline_mutation_signer.h"
+
 #include "core/observability/iso_instant.h"
 #include "support/fake_clock.h"
 #include "support/wait_for_result.h"
@@ -89,6 +91,16 @@ TEST(OfflineKeyStore, CreatesOneSetAndReadsItBackAfterwards) {
     EXPECT_EQ(again, created);
     EXPECT_EQ(storage.writes, 1);
     EXPECT_EQ(storage.reads, 2);
+}
+
+TEST(OfflineKeyStore, CreatedSigningPairBelongsTogether) {
+    MemoryKeyMaterialStorage storage;
+    const auto keys = norvek::testing::waitForResult(OfflineKeyStore(storage).loadOrCreate("device-1"));
+    const OfflineMutationSigner signer(keys);
+    const nlohmann::json mutation = {{"type", "sale"}, {"total", 1250}};
+    const auto signature = signer.signNow(mutation);
+    EXPECT_EQ(signature.publicKey, core::base64Encode(keys.signingPublicKey));
+    EXPECT_TRUE(signer.verifyNow(mutation, signature));
 }
 
 TEST(OfflineKeyStore, OverlappingFirstCallsShareOneLoadAndOneWrite) {
