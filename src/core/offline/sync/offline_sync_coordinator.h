@@ -1,0 +1,129 @@
+#pragma once
+
+#include "core/common/clock.h"
+#include "core/network/async_latch.h"
+#include "core/offline/database/offline_database.h"
+#include "core/offline/domain/offline_projection_write.h"
+#include "core/offline/security/offline_cipher.h"
+#include "core/offline/security/offline_mutation_signer.h"
+#include "core/offline/storage/offline_recovery_manifest_store.h"
+#include "core/offline/sync/http_offline_exchange_client.h"
+#include "core/offline/sync/offline_exchange_store.h"
+#include "core/storage/offline_device_keys.h"
+#include "features/device_setup/domain/device_auth_failure.h"
+
+#include <nlohmann/json.hpp>
+#include <qcoro/qcorotask.h>
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace norvek::offline {
+
+struct OfflineSyncOutcome {
+    std::int64_t mutationsSent = 0;
+    std::int64_t changesReceived = 0;
+    bool hasMore = false;
+    std::set<std::string> sentMutationIds;
+    bool operator==(const OfflineSyncOutcome&) const = default;
+};
+
+// Replays the signed outbox of one replica and pulls the back office's changes into it, round
+// by round. One round and one drain run at a time; a second caller shares the running one.
+// Event loop only. Its owner waits for waitUntilIdle before dropping it.
+class OfflineSyncCoordinator {
+public:
+    static constexpr std::array<const char*, 16> kPartitions = {
+        "configuration", "catalog", "inventory", "customers", "orders", "sales",   "payments",   "floor",
+        "kitchen",       "lan_online", "loyalty", "gift_cards", "cash", "workforce", "notifications", "printing"};
+    static constexpr std::int64_t kMaxChanges = 500;
+    static constexpr std::size_t kMaxBatchMutations = 100;
+    static constexpr std::size_t kMaxRequestBytes = 1'000'000;
+    static constexpr int kMaxRounds = 100;
+
+    using ProjectionObserver = std::function<QCoro::Task<void>(OfflinePlainProjectionWrite)>;
+    // Stored mutation and its decrypted payload → the payload to send. Throws
+    // OfflineMutationPayloadResolutionException when it cannot be made ready.
+    using PayloadResolver = std::function<QCoro::Task<nlohmann::json>(OfflineMutationRecord, nlohmann::json)>;
+    using RequestIdSource = std::function<std::string()>;
+    // Runs the inventory reconciliation inside the round's apply transaction with the planning
+    // states the round's acknowledgements carried (possibly none).
+    using InventoryReconciler = std::function<QCoro::Task<void>(std::vector<nlohmann::json>, OfflineTransaction)>;
+
+    struct Dependencies {
+        std::string branchId;
+        std::shared_ptr<HttpOfflineExchangeClient> client;
+        std::shared_ptr<OfflineDatabase> database;
+        std::string deviceId;
+        OfflineDeviceKeys keys;
+        ProjectionObserver projectionObserver;
+        PayloadResolver payloadResolver;
+        const OfflineRecoveryManifestStore* manifests = nullptr;
+        RequestIdSource requestIds;
+        InventoryReconciler inventoryReconciler = {};
+        core::Clock* clock = nullptr;  // the system clock when none
+    };
+
+    explicit OfflineSyncCoordinator(Dependencies dependencies);
+
+    QCoro::Task<OfflineSyncOutcome> synchronizeUntilCaughtUp();
+    QCoro::Task<OfflineSyncOutcome> synchronizeOnce(std::set<std::string> skipMutationIds = {});
+    // Waits for the drain in flight, else the round in flight; their failures are swallowed.
+    QCoro::Task<void> waitUntilIdle();
+
+    const std::optional<device_setup::DeviceAuthFailure>& deviceAuthFailure() const { return deviceAuthFailure_; }
+    const std::optional<std::int64_t>& registeredSigningKeyVersion() const { return registeredVersion_; }
+
+    // The envelope to send for a stored mutation: checked against its stored signature, with the
+    // resolved payload and re-signed under the registered key version. Throws
+    // OfflineMutationIntegrityException after quarantining a row that does not prove itself.
+    QCoro::Task<nlohmann::ordered_json> exchangeEnvelope(OfflineMutationRecord record);
+
+private:
+    struct Flight {
+        core::AsyncLatch latch;
+        std::optional<OfflineSyncOutcome> outcome;
+        std::exception_ptr error;
+    };
+
+    QCoro::Task<OfflineSyncOutcome> runDrain();
+    QCoro::Task<OfflineSyncOutcome> runRound(std::set<std::string> skip);
+    QCoro::Task<void> registerSigningKey();
+    QCoro::Task<nlohmann::json> decryptOriginalPayload(OfflineMutationRecord record);
+    nlohmann::ordered_json unsignedExchangeEnvelope(const OfflineMutationRecord& record,
+                                                    const nlohmann::json& payload) const;
+    bool verifyPersistedEnvelope(const OfflineMutationRecord& record, const nlohmann::ordered_json& envelope) const;
+    // Quarantines, then always throws OfflineMutationIntegrityException.
+    QCoro::Task<void> quarantineIntegrityFailure(std::string mutationId);
+    QCoro::Task<std::optional<nlohmann::ordered_json>> storedEnvelope(std::string mutationId);
+    QCoro::Task<std::vector<OfflineMutationResultWrite>> prepareResults(OfflineExchangeResponse response);
+    QCoro::Task<std::vector<OfflineRemoteProjectionWrite>> prepareChanges(OfflineExchangeResponse response);
+    QCoro::Task<std::vector<OfflineConsignmentRetryWrite>> prepareConsignmentRetries(OfflineExchangeResponse response);
+    QCoro::Task<void> tellObserver(OfflineExchangeResponse response, std::vector<OfflineRemoteProjectionWrite> writes);
+    QCoro::Task<std::map<std::string, std::string>> storedCursors();
+    static QCoro::Task<void> applyRound(OfflineSyncCoordinator* self, std::vector<OfflineRemoteProjectionWrite> projections,
+                                        std::vector<OfflineCheckpointWrite> checkpoints,
+                                        std::vector<OfflineMutationResultWrite> receipts,
+                                        std::vector<OfflineConsignmentRetryWrite> retries,
+                                        std::vector<nlohmann::json> planningStates, OfflineTransaction transaction);
+    OfflineEncryptionContext context(std::string purpose, std::string recordId) const;
+
+    Dependencies deps_;
+    core::Clock* clock_;
+    OfflineCipher cipher_;
+    OfflineMutationSigner signer_;
+    OfflineExchangeStore store_;
+    std::optional<std::int64_t> registeredVersion_;
+    std::optional<device_setup::DeviceAuthFailure> deviceAuthFailure_;
+    std::shared_ptr<Flight> round_;
+    std::shared_ptr<Flight> drain_;
+};
+
+}  // namespace norvek::offline
