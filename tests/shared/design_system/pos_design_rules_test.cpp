@@ -108,10 +108,10 @@ TEST(PosAdaptiveModalState, ChoiceHoldsWhileOpen) {
     EXPECT_TRUE(pane.build(true, true, 1000));   // forced while inline
     EXPECT_FALSE(PosAdaptiveModalState().build(true, false, 640));
     using S = PosAdaptiveModalState::Sync;
-    EXPECT_EQ(PosAdaptiveModalState::syncAction(true, true, false), S::pushRoute);
-    EXPECT_EQ(PosAdaptiveModalState::syncAction(true, true, true), S::refreshRoute);
-    EXPECT_EQ(PosAdaptiveModalState::syncAction(false, false, true), S::removeRoute);
-    EXPECT_EQ(PosAdaptiveModalState::syncAction(true, false, false), S::none);
+    EXPECT_EQ(PosAdaptiveModalState::syncAction(true, true, false), S::PushRoute);
+    EXPECT_EQ(PosAdaptiveModalState::syncAction(true, true, true), S::RefreshRoute);
+    EXPECT_EQ(PosAdaptiveModalState::syncAction(false, false, true), S::RemoveRoute);
+    EXPECT_EQ(PosAdaptiveModalState::syncAction(true, false, false), S::None);
 }
 
 TEST(PosInsetGroupRules, SurfaceByPlace) {

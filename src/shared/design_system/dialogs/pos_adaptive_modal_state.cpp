@@ -19,9 +19,9 @@ bool PosAdaptiveModalState::build(bool open, bool forceModal, double screenWidth
 }
 
 PosAdaptiveModalState::Sync PosAdaptiveModalState::syncAction(bool open, bool presentedAsModal, bool hasRoute) {
-    if (!open) return hasRoute ? Sync::removeRoute : Sync::none;
-    if (!presentedAsModal) return Sync::none;
-    return hasRoute ? Sync::refreshRoute : Sync::pushRoute;
+    if (!open) return hasRoute ? Sync::RemoveRoute : Sync::None;
+    if (!presentedAsModal) return Sync::None;
+    return hasRoute ? Sync::RefreshRoute : Sync::PushRoute;
 }
 
 }  // namespace norvek::ds

@@ -12,7 +12,7 @@ class PosAdaptiveModalState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(bool presentedAsModal READ presentedAsModal NOTIFY changed)
 public:
-    enum class Sync { none, removeRoute, pushRoute, refreshRoute };
+    enum class Sync { None, RemoveRoute, PushRoute, RefreshRoute };
     Q_ENUM(Sync)
 
     using QObject::QObject;

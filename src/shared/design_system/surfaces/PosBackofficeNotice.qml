@@ -1,0 +1,59 @@
+import QtQuick
+import Norvek.DesignSystem
+
+// A small muted note that an operation needs other rights.
+Item {
+    id: root
+
+    property string title
+    property string message
+
+    readonly property var palette: PosColors.palette
+
+    implicitWidth: 400
+    implicitHeight: row.implicitHeight + 20
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: title + ". " + message
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        color: root.palette.surfaceMuted
+        border.width: 1
+        border.color: root.palette.border
+    }
+    Row {
+        id: row
+        x: 10
+        y: 10
+        width: root.width - 20
+        spacing: 10
+        PosStrokePath {
+            path: "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0M12 16v-4M12 8h.01"
+            size: 18
+            color: root.palette.iconMuted
+        }
+        Column {
+            width: row.width - 28
+            spacing: 6
+            Text {
+                width: parent.width
+                text: root.title
+                wrapMode: Text.Wrap
+                color: root.palette.textStrong
+                font.family: PosColors.theme.fontFamily
+                font.pixelSize: 12
+                font.weight: 600
+            }
+            Text {
+                width: parent.width
+                text: root.message
+                wrapMode: Text.Wrap
+                color: root.palette.textMuted
+                font.family: PosColors.theme.fontFamily
+                font.pixelSize: 12
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Norvek.Toolkit
+import Norvek.DesignSystem
+
+// Label and value rows: labels in a column of at most 176 px, values wrapping beside them.
+Column {
+    id: root
+
+    // A list of { label, value }.
+    property var entries: []
+
+    readonly property var palette: PosColors.palette
+    readonly property real labelWidth: PosCardLayout.detailLabelWidth(width)
+    readonly property real gap: PosCardLayout.detailGap(LayoutMetrics.screenWidth)
+
+    spacing: 12
+
+    Repeater {
+        model: root.entries
+        delegate: Row {
+            required property var modelData
+            width: root.width
+            spacing: root.gap
+            Text {
+                width: root.labelWidth
+                text: modelData.label
+                wrapMode: Text.Wrap
+                color: root.palette.textMuted
+                font.family: PosColors.theme.fontFamily
+                font.pixelSize: 13.5
+                font.weight: 500
+                lineHeight: 1.4
+            }
+            Text {
+                width: root.width - root.labelWidth - root.gap
+                text: modelData.value
+                wrapMode: Text.Wrap
+                color: root.palette.ink
+                font.family: PosColors.theme.fontFamily
+                font.pixelSize: 12
+                lineHeight: 1.4
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import Norvek.DesignSystem
+
+// A boxed information or warning message across the full width, read out when it changes.
+Item {
+    id: root
+
+    property string message
+    // "info" or "warning".
+    property string tone: "info"
+    property string title: ""
+
+    readonly property var palette: PosColors.palette
+    readonly property bool warning: tone === "warning"
+
+    implicitWidth: 400
+    implicitHeight: row.implicitHeight + 20
+
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: title.length > 0 ? title + ". " + message : message
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: root.warning ? root.palette.warningSurface : root.palette.tagSurface
+        border.width: 1
+        border.color: root.warning ? root.palette.warningBorder : root.palette.tagBorder
+    }
+    Row {
+        id: row
+        x: 10
+        y: 10
+        width: root.width - 20
+        spacing: 8
+        PosStrokePath {
+            path: root.warning ? "M10.3 3.9 1.8 18a2 2 0 0 0 1.7 3h17a2 2 0 0 0 1.7-3L13.7 3.9a2 2 0 0 0-3.4 0zM12 9v4M12 17h.01" : "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0M12 16v-4M12 8h.01"
+            size: 24
+            color: root.warning ? root.palette.warningStrong : root.palette.tagText
+        }
+        Column {
+            width: row.width - 32
+            Text {
+                visible: root.title.length > 0
+                width: parent.width
+                text: root.title
+                wrapMode: Text.Wrap
+                color: root.palette.textStrong
+                font.family: PosColors.theme.fontFamily
+                font.pixelSize: 14
+                font.weight: 600
+                bottomPadding: 6
+            }
+            Text {
+                width: parent.width
+                text: root.message
+                wrapMode: Text.Wrap
+                color: root.palette.textStrong
+                font.family: PosColors.theme.fontFamily
+                font.pixelSize: 14
+                lineHeight: 1.45
+            }
+        }
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Norvek.DesignSystem
+
+// Label and value pairs wrapped two abreast; a product or supplier takes a whole line.
+Flow {
+    id: root
+
+    // A list of { label, value }.
+    property var facts: []
+    // The operator's text size factor.
+    property real textScale: 1
+
+    readonly property var palette: PosColors.palette
+
+    spacing: 10
+
+    Repeater {
+        model: root.facts
+        delegate: Column {
+            required property var modelData
+            width: PosCardLayout.pickerFactWidth(modelData.label, root.width, root.textScale)
+            spacing: 6
+            Text {
+                width: parent.width
+                text: modelData.label
+                wrapMode: Text.Wrap
+                color: root.palette.textMuted
+                font.family: PosColors.theme.fontFamily
+                font.pixelSize: 13.5
+                font.weight: 500
+            }
+            Text {
+                width: parent.width
+                text: modelData.value
+                wrapMode: Text.Wrap
+                color: root.palette.ink
+                font.family: PosColors.theme.fontFamily
+                font.pixelSize: 12
+                bottomPadding: 6
+            }
+            Rectangle { width: parent.width; height: 1; color: root.palette.borderStrong }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import QtQuick
+import Norvek.Toolkit
+import Norvek.DesignSystem
+
+// One gallery picture: the theme of the requested brightness, a grey page and a navigator
+// for dialogs. Scenes put their content in `page` or open dialogs on `navigator`.
+PosThemeScope {
+    id: frame
+
+    property bool dark: false
+    property bool narrow: false
+    property int settleMs: 700
+    property string caption: ""
+    default property alias page: pageArea.data
+    readonly property alias navigator: nav
+
+    theme: PosTheme.build(0, dark)
+
+    RouteNavigator {
+        id: nav
+        anchors.fill: parent
+        initialPage: Component {
+            Rectangle {
+                color: frame.PosColors.palette.groupedCanvas
+                Text {
+                    x: 24
+                    y: 18
+                    text: frame.caption
+                    color: frame.PosColors.palette.textMuted
+                    font.family: frame.PosColors.theme.fontFamily
+                    font.pixelSize: 13
+                    font.weight: 600
+                }
+            }
+        }
+    }
+    Item {
+        id: pageArea
+        anchors.fill: parent
+        anchors.topMargin: 48
+        anchors.margins: 24
+    }
+
+    // Opens a dialog route of `component` with these content properties.
+    function openDialog(component, properties) {
+        nav.open(component, { kind: Route.Dialog, properties: properties || {} })
+    }
+}
