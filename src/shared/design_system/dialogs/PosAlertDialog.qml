@@ -161,11 +161,12 @@ Item {
 
     PosDialogTitle {
         id: plainTitle
-        visible: root.titleItem === null
+        visible: root.titleItem === null && root.title.length > 0
         title: root.title
     }
     PosDialogHeader {
         id: wrappedHeader
+        visible: root.titleItem !== null && root.titleItem.posDialogTitle !== true
         title: root.titleItem !== null && root.titleItem.posDialogTitle !== true ? root.titleItem : null
     }
 }

@@ -8,7 +8,8 @@ import Norvek.DesignSystem
 Item {
     id: root
 
-    required property PosPinAuthorizationState controller
+    // The dialog's rules; callers pass their own (with the verify action), else it captures.
+    property PosPinAuthorizationState controller: ownController
     property string title
     property string message: ""
     property string keyPrefix: "pin-key"
@@ -16,6 +17,11 @@ Item {
     property string dotsKey: ""
 
     readonly property var palette: PosColors.palette
+
+    PosPinAuthorizationState {
+        id: ownController
+        captureMode: true
+    }
     readonly property string trimmedMessage: message.trim()
     readonly property real keySize: PosPinKeypadRules.dialogKeySize(LayoutMetrics.screenHeight)
 
@@ -60,7 +66,6 @@ Item {
     Column {
         id: body
         spacing: 0
-        implicitWidth: 376
 
         Row {
             id: header

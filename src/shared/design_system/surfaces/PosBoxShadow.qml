@@ -16,8 +16,9 @@ Item {
             required property var modelData
             readonly property real blur: modelData ? (modelData.blur || 0) : 0
             readonly property real spread: modelData ? (modelData.spread || 0) : 0
-            readonly property color tone: modelData ? modelData.color : "transparent"
+            readonly property color tone: modelData && modelData.color ? modelData.color : "transparent"
             readonly property int steps: Math.max(1, Math.ceil(blur / 2))
+            readonly property color ringColor: tone ? Qt.rgba(tone.r, tone.g, tone.b, tone.a / steps) : "transparent"
             x: modelData ? (modelData.x || 0) : 0
             y: modelData ? (modelData.y || 0) : 0
             width: root.width
@@ -35,7 +36,7 @@ Item {
                     width: layer.width + 2 * grow
                     height: layer.height + 2 * grow
                     radius: root.radius + grow
-                    color: Qt.rgba(layer.tone.r, layer.tone.g, layer.tone.b, layer.tone.a / layer.steps)
+                    color: layer.ringColor
                 }
             }
         }

@@ -38,7 +38,11 @@ Item {
         y: root.verticalPadding
         width: root.width - 32
         height: root.height - 2 * root.verticalPadding
-        implicitHeight: childrenRect.height
+        implicitHeight: {
+            let h = 0
+            for (let i = 0; i < children.length; ++i) h = Math.max(h, children[i].implicitHeight)
+            return h
+        }
     }
     MouseArea {
         id: area
