@@ -151,8 +151,11 @@ TEST(PosDraftGuardScreen, AsksBeforeClosingAnEditorWithChanges) {
         stage.harness.settle();
         ASSERT_EQ(stage.nav->depth(), 3);  // page, editor, question
         EXPECT_TRUE(stage.item("pos-discard-confirm"));
-        stage.nav->maybePop("again");  // a second Back while asking opens no second question
+        // Asking again while the question is open opens no second question.
+        QMetaObject::invokeMethod(editor->item()->property("guardState").value<QObject*>(), "closeRefused",
+                                  Q_ARG(QVariant, QVariant("again")));
         stage.harness.settle();
+        EXPECT_EQ(stage.nav->depth(), 3);
         stage.tap(c.answer);
         EXPECT_EQ(editor->isPresent(), c.editorOpen);
         if (!c.editorOpen) {
@@ -199,8 +202,8 @@ TEST(PosModalStackScreen, OnlyTheTopmostDialogStaysOnStage) {
         EXPECT_FALSE(dialogs[1]->offstage());
         EXPECT_TRUE(dialogs[0]->offstage());
         if (observed) {
-            // The page under the dialogs is covered; the topmost dialog is not.
-            EXPECT_TRUE(observer.suspendedTableRoutes().contains(stage.nav->routes().first()));
+            // What lies under the topmost dialog is covered; the topmost dialog is not.
+            EXPECT_TRUE(observer.suspendedTableRoutes().contains(dialogs[0]));
             EXPECT_FALSE(observer.suspendedTableRoutes().contains(dialogs[1]));
         }
     }

@@ -22,6 +22,7 @@ QCoro::Task<QVariant> showPosDesignDialog(QQuickItem* context, QString file, QVa
                                           bool barrierDismissible, PosDialogOwner* owner) {
     QQmlEngine* engine = context ? qmlEngine(context) : nullptr;
     RouteNavigator* navigator = RouteNavigator::rootOf(context);
+    if (!navigator) navigator = qobject_cast<RouteNavigator*>(context);  // the navigator itself
     if (!engine || !navigator) {
         qCWarning(lcDialogs) << "no engine or navigator to open" << file;
         co_return QVariant();

@@ -17,6 +17,7 @@ QList<Route*> PosDialogOwner::openRoutes() const {
 QCoro::Task<QVariant> PosDialogOwner::show(QQuickItem* context, QQmlComponent* component, bool barrierDismissible,
                                            QVariantMap properties) {
     RouteNavigator* navigator = RouteNavigator::rootOf(context);
+    if (!navigator) navigator = qobject_cast<RouteNavigator*>(context);  // the navigator itself
     if (!navigator || !component) co_return QVariant();
     Route* route = navigator->createRoute(component, {{"kind", Route::Dialog},
                                                       {"barrierDismissible", barrierDismissible},

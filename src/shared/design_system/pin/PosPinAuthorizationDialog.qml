@@ -26,8 +26,8 @@ Item {
     readonly property real keySize: PosPinKeypadRules.dialogKeySize(LayoutMetrics.screenHeight)
 
     // The policy where the dialog stands; a change of length empties the PIN.
-    Binding { target: root.controller; property: "requiredLength"; value: PosPinPolicy.length }
-    Binding { target: root.controller; property: "policyReady"; value: PosPinPolicy.ready }
+    Binding { target: root.controller; property: "requiredLength"; value: root.PosPinPolicy.length }
+    Binding { target: root.controller; property: "policyReady"; value: root.PosPinPolicy.ready }
 
     Connections {
         target: root.controller

@@ -2,6 +2,8 @@
 
 #include "shared/design_system/dialogs/pos_dialog_launcher.h"
 
+#include <QTimer>
+
 namespace norvek::ds {
 namespace {
 
@@ -13,7 +15,10 @@ QCoro::Task<QVariant> openPinDialog(QQuickItem* context, PosPinAuthorizationStat
                                                          properties, false, owner);
     if (guard) {
         guard->dismiss();
-        guard->deleteLater();
+        // The dialog's item may still be leaving; its bindings read the state until then.
+        QTimer::singleShot(2000, guard, [guard] {
+            if (guard) guard->deleteLater();
+        });
     }
     co_return result;
 }
