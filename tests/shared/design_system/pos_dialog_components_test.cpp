@@ -37,21 +37,18 @@ QQuickItem* findItem(QQuickItem* from, const QString& name) {
 struct Stage {
     QmlHarness harness;
     RouteNavigator* nav = nullptr;
-    QList<QQmlComponent*> components;
 
     Stage() {
         EXPECT_TRUE(harness.load(kStage, {1280, 720})) << harness.errors().toStdString();
         nav = harness.find<RouteNavigator>("nav");
     }
-    ~Stage() { qDeleteAll(components); }
 
     // Pushes a dialog route whose content is this QML (imports added).
     Route* openDialog(const QByteArray& body) {
-        auto* component = new QQmlComponent(&harness.engine());
+        auto* component = new QQmlComponent(&harness.engine(), &harness.engine());
         component->setData("import QtQuick\nimport Norvek.Toolkit\nimport Norvek.DesignSystem\n" + body,
                            QUrl("qrc:/test/Dialog.qml"));
         EXPECT_FALSE(component->isError()) << component->errorString().toStdString();
-        components << component;
         Route* route = nav->createRoute(component, {{"kind", Route::Dialog}});
         nav->pushRoute(route);
         harness.settle();
@@ -146,7 +143,8 @@ TEST(PosDraftGuardScreen, AsksBeforeClosingAnEditorWithChanges) {
         Stage stage;
         Route* editor = stage.openDialog(kEditor);
         QVariant editorResult = "unset";
-        QObject::connect(editor, &Route::finished, [&](const QVariant& r) { editorResult = r; });
+        QObject listener;  // gone before editorResult, so teardown writes nothing into it
+        QObject::connect(editor, &Route::finished, &listener, [&](const QVariant& r) { editorResult = r; });
         stage.nav->maybePop("back");
         stage.harness.settle();
         ASSERT_EQ(stage.nav->depth(), 3);  // page, editor, question

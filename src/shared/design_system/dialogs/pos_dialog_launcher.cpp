@@ -1,6 +1,7 @@
 #include "shared/design_system/dialogs/pos_dialog_launcher.h"
 
 #include <QLoggingCategory>
+#include <QHash>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -27,13 +28,16 @@ QCoro::Task<QVariant> showPosDesignDialog(QQuickItem* context, QString file, QVa
         qCWarning(lcDialogs) << "no engine or navigator to open" << file;
         co_return QVariant();
     }
-    auto* component = new QQmlComponent(engine, QUrl(kModuleRoot + file), navigator);
+    // One component per engine and file, kept with the engine: the dialogs it made may
+    // outlive the wait below while they leave the screen.
+    static QHash<QPair<QQmlEngine*, QString>, QPointer<QQmlComponent>> components;
+    QPointer<QQmlComponent>& cached = components[{engine, file}];
+    if (!cached) cached = new QQmlComponent(engine, QUrl(kModuleRoot + file), engine);
+    QQmlComponent* component = cached;
     if (component->isError()) {
         qCWarning(lcDialogs) << component->errorString();
-        component->deleteLater();
         co_return QVariant();
     }
-    QPointer<QQmlComponent> guard(component);
     QVariant result;
     if (owner) {
         result = co_await owner->show(context, component, barrierDismissible, properties);
@@ -43,7 +47,6 @@ QCoro::Task<QVariant> showPosDesignDialog(QQuickItem* context, QString file, QVa
                                                           {"properties", properties}});
         result = co_await navigator->push(route);
     }
-    if (guard) guard->deleteLater();
     co_return result;
 }
 
