@@ -9,36 +9,33 @@ Item {
     property var shadows: []
     property real radius: 0
 
-    Repeater {
-        model: root.shadows
-        delegate: Item {
-            id: layer
-            required property var modelData
-            readonly property real blur: modelData ? (modelData.blur || 0) : 0
-            readonly property real spread: modelData ? (modelData.spread || 0) : 0
-            readonly property color tone: modelData && modelData.color ? modelData.color : "transparent"
-            readonly property int steps: Math.max(1, Math.ceil(blur / 2))
-            readonly property color ringColor: tone ? Qt.rgba(tone.r, tone.g, tone.b, tone.a / steps) : "transparent"
-            x: modelData ? (modelData.x || 0) : 0
-            y: modelData ? (modelData.y || 0) : 0
-            width: root.width
-            height: root.height
-
-            Repeater {
-                model: layer.steps
-                delegate: Rectangle {
-                    required property int index
-                    // Outermost ring first; each ring adds a share of the colour, so the edge
-                    // fades out over the blur distance.
-                    readonly property real grow: layer.spread + layer.blur * (layer.steps - index) / layer.steps / 1.5
-                    x: -grow
-                    y: -grow
-                    width: layer.width + 2 * grow
-                    height: layer.height + 2 * grow
-                    radius: root.radius + grow
-                    color: layer.ringColor
-                }
+    // Every shadow becomes rings from its outer edge inward; each ring adds a share of the
+    // colour, so the edge fades out over the blur distance.
+    readonly property var rings: {
+        const out = []
+        for (const shadow of (shadows || [])) {
+            const blur = shadow.blur || 0
+            const steps = Math.max(1, Math.ceil(blur / 2))
+            const tone = Qt.lighter(shadow.color, 1.0)
+            for (let i = 0; i < steps; ++i) {
+                out.push({ x: shadow.x || 0, y: shadow.y || 0,
+                           grow: (shadow.spread || 0) + blur * (steps - i) / steps / 1.5,
+                           color: Qt.rgba(tone.r, tone.g, tone.b, tone.a / steps) })
             }
+        }
+        return out
+    }
+
+    Repeater {
+        model: root.rings
+        delegate: Rectangle {
+            required property var modelData
+            x: modelData.x - modelData.grow
+            y: modelData.y - modelData.grow
+            width: root.width + 2 * modelData.grow
+            height: root.height + 2 * modelData.grow
+            radius: root.radius + modelData.grow
+            color: modelData.color
         }
     }
 }
