@@ -24,7 +24,7 @@ GalleryFrame {
             moreLabel: "2 more orders waiting"
             peek: true
             reducedMotion: true
-            Text { text: "Order 2291 · Collection at 12:40 · R 186,00"; color: frame.PosColors.palette.textMuted; font.pixelSize: 13 }
+            Text { text: "Order 2291 · Collection at 12:40 · R 186,00"; color: PosColors.palette.textMuted; font.pixelSize: 13 }
         }
     }
 }

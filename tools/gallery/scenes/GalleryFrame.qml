@@ -21,13 +21,13 @@ PosThemeScope {
         anchors.fill: parent
         initialPage: Component {
             Rectangle {
-                color: frame.PosColors.palette.groupedCanvas
+                color: nav.PosColors.palette.groupedCanvas
                 Text {
                     x: 24
                     y: 18
                     text: frame.caption
-                    color: frame.PosColors.palette.textMuted
-                    font.family: frame.PosColors.theme.fontFamily
+                    color: nav.PosColors.palette.textMuted
+                    font.family: nav.PosColors.theme.fontFamily
                     font.pixelSize: 13
                     font.weight: 600
                 }
