@@ -27,7 +27,7 @@ struct DevicePendingReviewItem {
     std::string action;
     DevicePendingReviewKind kind = DevicePendingReviewKind::conflict;
     std::chrono::system_clock::time_point happenedAt;
-    std::optional<std::string> reasonCode;
+    std::optional<std::string> reasonCode = std::nullopt;
     bool operator==(const DevicePendingReviewItem&) const = default;
 };
 
@@ -35,7 +35,7 @@ struct DevicePendingSyncSummary {
     int waitingCount = 0;
     int needsReviewCount = 0;
     bool printQueueNeedsRecovery = false;
-    std::vector<DevicePendingReviewItem> reviewItems;  // by happenedAt ascending
+    std::vector<DevicePendingReviewItem> reviewItems = {};  // by happenedAt ascending
     bool operator==(const DevicePendingSyncSummary&) const = default;
 };
 

@@ -31,21 +31,21 @@ struct OfflineExchangeCursor {
 
 struct OfflineExchangeRequest {
     std::string requestId;
-    std::vector<OfflineExchangeCursor> cursors;
+    std::vector<OfflineExchangeCursor> cursors = {};
     std::int64_t maxChanges = 500;
-    std::vector<nlohmann::ordered_json> mutations;  // signed envelopes, oldest first
+    std::vector<nlohmann::ordered_json> mutations = {};  // signed envelopes, oldest first
     nlohmann::ordered_json toJson() const;
 };
 
 struct OfflineExchangeMutationResult {
     std::string mutationId;
     OfflineExchangeResultStatus status = OfflineExchangeResultStatus::applied;
-    std::optional<std::string> serverAggregateId;
-    std::optional<std::int64_t> serverVersion;
-    std::optional<nlohmann::json> result;
-    std::optional<nlohmann::json> conflict;
-    std::optional<std::string> errorCode;
-    std::optional<OfflineInstant> retryAfter;
+    std::optional<std::string> serverAggregateId = std::nullopt;
+    std::optional<std::int64_t> serverVersion = std::nullopt;
+    std::optional<nlohmann::json> result = std::nullopt;
+    std::optional<nlohmann::json> conflict = std::nullopt;
+    std::optional<std::string> errorCode = std::nullopt;
+    std::optional<OfflineInstant> retryAfter = std::nullopt;
     bool operator==(const OfflineExchangeMutationResult&) const = default;
 };
 
@@ -56,7 +56,7 @@ struct OfflineExchangeChange {
     std::string entityId;
     std::int64_t version = 0;
     std::string operation;  // "upsert" or "tombstone"
-    std::optional<nlohmann::json> data;
+    std::optional<nlohmann::json> data = std::nullopt;
     bool operator==(const OfflineExchangeChange&) const = default;
 };
 
@@ -69,9 +69,9 @@ struct OfflineExchangeCheckpoint {
 
 struct OfflineExchangeResponse {
     std::string requestId;
-    std::vector<OfflineExchangeMutationResult> results;
-    std::vector<OfflineExchangeChange> changes;
-    std::vector<OfflineExchangeCheckpoint> checkpoints;
+    std::vector<OfflineExchangeMutationResult> results = {};
+    std::vector<OfflineExchangeChange> changes = {};
+    std::vector<OfflineExchangeCheckpoint> checkpoints = {};
 
     // Checks the whole "data" object first; throws OfflineExchangeException
     // "OFFLINE_EXCHANGE_RESPONSE_INVALID" for any broken rule.

@@ -365,4 +365,101 @@ QCoro::Task<void> OfflineExchangeStore::applyExchange(std::vector<OfflineRemoteP
     co_await database_->runAtomic(std::move(work), std::move(outer));
 }
 
+QCoro::Task<std::int64_t> OfflineExchangeStore::recoverLegacyMutationTimestamps(OfflineInstant now,
+                                                                                LegacyTimestampVerifier verifier) {
+    auto readingCursor = database_->metadataText(kLegacyRecoveryKey);
+    const auto storedCursor = co_await std::move(readingCursor);
+    std::int64_t last = 0;
+    if (storedCursor) {
+        try {
+            std::size_t used = 0;
+            last = std::stoll(*storedCursor, &used);
+            if (used != storedCursor->size()) last = 0;
+        } catch (const std::exception&) {
+            last = 0;
+        }
+    }
+
+    auto selecting = database_->offlineOutbox().select(
+        {.sql = "\"happened_at_microseconds\" IS NULL AND \"sequence\" > ? AND (\"status\" IN ('pending', 'retry') OR "
+                "(\"status\" = 'reviewRequired' AND \"last_error_code\" = ?))",
+         .params = {last, std::string(kIntegrityFailedCode)},
+         .orderBy = "\"sequence\" ASC",
+         .limit = kLegacyRecoveryWindow});
+    const auto rows = co_await std::move(selecting);
+
+    const auto nowSeconds = seconds(now);
+    std::int64_t repaired = 0;
+    for (const auto& selected : rows) {
+        OfflineDatabase* database = database_;
+        std::function<QCoro::Task<bool>(OfflineTransaction)> repair =
+            [database, selected, verifier, nowSeconds](OfflineTransaction tx) {
+                return repairLegacyRow(database, selected, verifier, nowSeconds, std::move(tx));
+            };
+        auto repairing = database_->transaction<bool>(std::move(repair));
+        if (co_await std::move(repairing)) ++repaired;
+    }
+
+    const std::string cursor = rows.empty() ? std::string("0") : std::to_string(rows.back().sequence);
+    auto storing = database_->writeMetadataText(kLegacyRecoveryKey, cursor);
+    co_await std::move(storing);
+    co_return repaired;
+}
+
+QCoro::Task<bool> OfflineExchangeStore::repairLegacyRow(OfflineDatabase* database, OfflineOutboxRow selected,
+                                                        LegacyTimestampVerifier verifier, std::int64_t nowSeconds,
+                                                        OfflineTransaction tx) {
+    const OfflineWhere byId{.sql = "\"mutation_id\" = ?", .params = {selected.mutationId}};
+    auto rereading = database->offlineOutbox().selectOne(byId, tx);
+    const auto current = co_await std::move(rereading);
+    if (!current || !(*current == selected)) co_return false;
+    if (seconds(current->happenedAt) < nowSeconds - kExpirySeconds) co_return false;
+    if (current->status == "retry" && current->nextAttemptAt && seconds(*current->nextAttemptAt) > nowSeconds) {
+        co_return false;
+    }
+    auto checkingConflict = database->hasUnresolvedMutationConflict(*current, tx);
+    if (co_await std::move(checkingConflict)) co_return false;
+
+    std::optional<OfflineMutationRecord> record;
+    try {
+        record = offlineMutationRecordOf(*current);
+    } catch (const std::exception&) {
+        co_return false;  // a malformed row is left for review
+    }
+    std::optional<OfflineInstant> found;
+    try {
+        auto verifying = verifier(*record);
+        found = co_await std::move(verifying);
+    } catch (const std::exception&) {
+        found.reset();
+    }
+    if (!found) co_return false;
+    const auto micros = offlineEpochMicros(*found);
+    if (micros % 1'000'000 == 0 || seconds(*found) != seconds(current->happenedAt)) co_return false;
+
+    auto checking = database->offlineOutbox().selectOne(byId, tx);
+    const auto again = co_await std::move(checking);
+    if (!again || !(*again == selected)) co_return false;
+    auto checkingAgain = database->hasUnresolvedMutationConflict(*again, tx);
+    if (co_await std::move(checkingAgain)) co_return false;
+
+    const bool backToPending = again->status == "reviewRequired";
+    auto work = [id = selected.mutationId, micros, nowSeconds, backToPending](SQLite::Database& db) {
+        if (backToPending) {
+            execute(db,
+                    "UPDATE \"offline_outbox\" SET \"happened_at_microseconds\" = ?, \"updated_at\" = ?, "
+                    "\"status\" = 'pending', \"last_error_code\" = NULL WHERE \"mutation_id\" = ?",
+                    {micros, nowSeconds, id});
+        } else {
+            execute(db,
+                    "UPDATE \"offline_outbox\" SET \"happened_at_microseconds\" = ?, \"updated_at\" = ? "
+                    "WHERE \"mutation_id\" = ?",
+                    {micros, nowSeconds, id});
+        }
+    };
+    auto updating = database->run(std::move(work), tx);
+    co_await std::move(updating);
+    co_return true;
+}
+
 }  // namespace norvek::offline

@@ -6,6 +6,8 @@
 #include <qcoro/qcorotask.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -36,6 +38,14 @@ public:
     QCoro::Task<std::int64_t> quarantineMutationIntegrityFailure(std::string mutationId,
                                                                 OfflineTransaction transaction = {});
 
+    // Repairs up to 100 rows of an earlier schema that lost their sub-second time, each in its
+    // own transaction, when `verifier` finds the precise time the stored signature proves. The
+    // scan resumes after the last row looked at and wraps to the start once it finds none.
+    using LegacyTimestampVerifier = std::function<QCoro::Task<std::optional<OfflineInstant>>(OfflineMutationRecord)>;
+    static constexpr char kLegacyRecoveryKey[] = "offline_legacy_timestamp_recovery_sequence";
+    static constexpr std::int64_t kLegacyRecoveryWindow = 100;
+    QCoro::Task<std::int64_t> recoverLegacyMutationTimestamps(OfflineInstant now, LegacyTimestampVerifier verifier);
+
     // Receipts, consignment retry authorisations, projection writes and checkpoints, in one
     // transaction (a savepoint inside `outer`). Throws OfflineExchangeApplyException.
     QCoro::Task<void> applyExchange(std::vector<OfflineRemoteProjectionWrite> projections,
@@ -45,6 +55,10 @@ public:
                                     OfflineTransaction outer = {});
 
 private:
+    static QCoro::Task<bool> repairLegacyRow(OfflineDatabase* database, OfflineOutboxRow selected,
+                                             LegacyTimestampVerifier verifier, std::int64_t nowSeconds,
+                                             OfflineTransaction transaction);
+
     OfflineDatabase* database_;
 };
 

@@ -18,8 +18,8 @@ struct OfflineRemoteProjectionWrite {
     std::string entityId;
     std::int64_t version = 0;
     bool tombstone = false;
-    std::optional<std::string> encryptedData;
-    std::optional<std::string> originMutationId;
+    std::optional<std::string> encryptedData = std::nullopt;
+    std::optional<std::string> originMutationId = std::nullopt;
     bool operator==(const OfflineRemoteProjectionWrite&) const = default;
 };
 
@@ -33,11 +33,11 @@ struct OfflineCheckpointWrite {
 struct OfflineMutationResultWrite {
     std::string mutationId;
     OfflineMutationStatus status = OfflineMutationStatus::applied;
-    std::optional<std::string> serverAggregateId;
-    std::optional<std::int64_t> serverVersion;
-    std::optional<std::string> errorCode;
-    std::optional<OfflineInstant> retryAfter;
-    std::optional<std::string> encryptedDetails;
+    std::optional<std::string> serverAggregateId = std::nullopt;
+    std::optional<std::int64_t> serverVersion = std::nullopt;
+    std::optional<std::string> errorCode = std::nullopt;
+    std::optional<OfflineInstant> retryAfter = std::nullopt;
+    std::optional<std::string> encryptedDetails = std::nullopt;
     bool operator==(const OfflineMutationResultWrite&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/common/bytes.h"
 #include "core/offline/sync/offline_exchange_exception.h"
+#include "core/offline/sync/offline_legacy_timestamps.h"
 #include "core/offline/sync/offline_sync_exceptions.h"
 
 #include <map>
@@ -55,7 +56,9 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::synchronizeOnce(std::set
     if (auto running = round_) {
         co_await running->latch;
         if (running->error) std::rethrow_exception(running->error);
-        co_return *running->outcome;
+        // A named copy: the shared outcome must stay intact for every other caller.
+        OfflineSyncOutcome shared = *running->outcome;
+        co_return shared;
     }
     auto flight = std::make_shared<Flight>();
     round_ = flight;
@@ -72,14 +75,17 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::synchronizeOnce(std::set
     if (round_ == flight) round_.reset();
     flight->latch.open();
     if (flight->error) std::rethrow_exception(flight->error);
-    co_return *flight->outcome;
+    OfflineSyncOutcome own = *flight->outcome;
+    co_return own;
 }
 
 QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::synchronizeUntilCaughtUp() {
     if (auto running = drain_) {
         co_await running->latch;
         if (running->error) std::rethrow_exception(running->error);
-        co_return *running->outcome;
+        // A named copy: the shared outcome must stay intact for every other caller.
+        OfflineSyncOutcome shared = *running->outcome;
+        co_return shared;
     }
     auto flight = std::make_shared<Flight>();
     drain_ = flight;
@@ -92,7 +98,8 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::synchronizeUntilCaughtUp
     if (drain_ == flight) drain_.reset();
     flight->latch.open();
     if (flight->error) std::rethrow_exception(flight->error);
-    co_return *flight->outcome;
+    OfflineSyncOutcome own = *flight->outcome;
+    co_return own;
 }
 
 QCoro::Task<void> OfflineSyncCoordinator::waitUntilIdle() {
@@ -180,6 +187,9 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::runRound(std::set<std::s
     request.maxChanges = kMaxChanges;
 
     const auto now = offlineInstantOf(clock_->now());
+    auto recovering = store_.recoverLegacyMutationTimestamps(
+        now, [this](OfflineMutationRecord record) { return verifiedLegacyTimestamp(std::move(record)); });
+    co_await std::move(recovering);
     auto expiring = store_.quarantineExpiredMutations(now);
     co_await std::move(expiring);
 
@@ -389,6 +399,23 @@ QCoro::Task<nlohmann::ordered_json> OfflineSyncCoordinator::exchangeEnvelope(Off
     envelope["fingerprint"] = signature.fingerprint;
     envelope["signature"] = signature.signature;
     co_return envelope;
+}
+
+QCoro::Task<std::optional<OfflineInstant>> OfflineSyncCoordinator::verifiedLegacyTimestamp(OfflineMutationRecord record) {
+    std::optional<nlohmann::json> payload;
+    try {
+        auto decrypting = decryptOriginalPayload(record);
+        payload = co_await std::move(decrypting);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+    auto envelope = unsignedExchangeEnvelope(record, *payload);
+    if (verifyPersistedEnvelope(record, envelope)) co_return std::nullopt;
+    for (const auto& candidate : legacyTimestampCandidates(*payload, record.happenedAt)) {
+        envelope["happenedAt"] = offlineInstantText(candidate);
+        if (verifyPersistedEnvelope(record, envelope)) co_return candidate;
+    }
+    co_return std::nullopt;
 }
 
 // The envelope of a stored mutation as built now, or none when the outbox does not hold it.

@@ -86,6 +86,9 @@ public:
     // OfflineMutationIntegrityException after quarantining a row that does not prove itself.
     QCoro::Task<nlohmann::ordered_json> exchangeEnvelope(OfflineMutationRecord record);
 
+    // The precise time of a legacy row that its stored signature proves, or none.
+    QCoro::Task<std::optional<OfflineInstant>> verifiedLegacyTimestamp(OfflineMutationRecord record);
+
 private:
     struct Flight {
         core::AsyncLatch latch;

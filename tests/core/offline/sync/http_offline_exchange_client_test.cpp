@@ -68,7 +68,8 @@ TEST_F(ExchangeClientTest, SendsTheRoundWithTheDeviceHeadersAndParsesTheAnswer) 
           {"operation", "tombstone"}, {"data", json::array()}}});
     auto req = request();
     req.mutations.push_back({{"mutationId", "m-1"}, {"sequence", 1}});
-    auto sending = client().exchange(req);
+    auto exchangeClient = client();
+    auto sending = exchangeClient.exchange(req);
     const auto response = waitForResult(std::move(sending));
 
     const auto sent = sim().requestsTo("/devices/offline/exchange");
@@ -180,7 +181,8 @@ TEST_F(ExchangeClientTest, TransportFailuresMarkTheBackOfficeUnreachable) {
         slow.delay = 60s;
         return slow;
     }());
-    auto waiting = client().exchange(request());
+    auto slowClient = client();
+    auto waiting = slowClient.exchange(request());
     QTimer::singleShot(50, [this] { clock.advance(31s); });
     try {
         waitForResult(std::move(waiting));

@@ -52,6 +52,7 @@ struct CoordinatorTest : norvek::testing::BackofficeSimTest {
     norvek::testing::FakeClock clock{norvek::testing::FakeClock::TimePoint{std::chrono::seconds{1'767'229'200}}};
     std::vector<OfflinePlainProjectionWrite> observed;
     int requestCounter = 0;
+    std::string oversizedId;  // the resolver makes this mutation's payload too large to send
     std::unique_ptr<OfflineSyncCoordinator> coordinator;
 
     CoordinatorTest() {
@@ -65,8 +66,9 @@ struct CoordinatorTest : norvek::testing::BackofficeSimTest {
             observed.push_back(write);
             co_return;
         };
-        d.payloadResolver = [](OfflineMutationRecord, json payload) -> QCoro::Task<json> {
+        d.payloadResolver = [this](OfflineMutationRecord record, json payload) -> QCoro::Task<json> {
             payload["resolved"] = true;
+            if (record.mutationId == oversizedId) payload["blob"] = std::string(1'000'100, 'x');
             co_return payload;
         };
         d.manifests = &replica.manifests;
@@ -241,9 +243,8 @@ TEST_F(CoordinatorTest, AlteredRowsAreQuarantinedAndNotSent) {
 }
 
 TEST_F(CoordinatorTest, OversizedEnvelopeWaitsWithEverythingAfterIt) {
-    auto big = saleIntent("m-big");
-    big.payload["blob"] = std::string(1'000'100, 'x');
-    waitForResult(replica.runtime->commit(big, saleWrite("m-big")));
+    oversizedId = "m-big";
+    commit("m-big");
     commit("m-after");
     const auto outcome = waitForResult(coordinator->synchronizeOnce());
     EXPECT_EQ(outcome.mutationsSent, 0);
@@ -268,6 +269,27 @@ TEST_F(CoordinatorTest, DeviceAuthFailureIsKeptUntilARoundSucceeds) {
     EXPECT_EQ(coordinator->deviceAuthFailure(), device_setup::DeviceAuthFailure::deactivated);
     waitForResult(coordinator->synchronizeOnce());
     EXPECT_FALSE(coordinator->deviceAuthFailure().has_value());
+}
+
+TEST_F(CoordinatorTest, LegacyRowsAreRepairedWhenTheirSignatureProvesATimeInThePayload) {
+    struct Case { const char* id; const char* payloadTime; const char* status; } cases[] = {
+        {"m-proven", "2026-01-01T00:00:00.123456Z", "applied"},
+        {"m-unproven", "2026-01-01T00:00:01.123456Z", "reviewRequired"},
+    };
+    for (const auto& c : cases) {
+        auto i = saleIntent(c.id);
+        i.payload["capturedAt"] = c.payloadTime;
+        waitForResult(replica.runtime->commit(i, saleWrite(c.id)));
+        replica.inspect().exec(std::string("UPDATE offline_outbox SET happened_at_microseconds = NULL WHERE mutation_id = '") +
+                               c.id + "'");
+    }
+    const auto outcome = waitForResult(coordinator->synchronizeOnce());
+    EXPECT_EQ(outcome.sentMutationIds, (std::set<std::string>{"m-proven"}));
+    EXPECT_EQ(sim().state()["offline"]["exchanges"][0]["mutations"][0]["happenedAt"], "2026-01-01T00:00:00.123456Z");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(status(c.id), c.status);
+    }
 }
 
 }  // namespace
