@@ -5,6 +5,8 @@
 #include "core/offline/domain/physical_inventory_journal.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 #include <QString>
 
 #include <set>
@@ -125,28 +127,44 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
         refuse("POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have changed.");
     }
 
-    // 2. Previous state. Rows read here are also the journal's "before" states.
     std::vector<const OfflinePlainProjectionWrite*> writes{&primaryWrite};
     for (const auto& write : options.additionalProjections) writes.push_back(&write);
+    std::vector<std::string> causalKeys;
+    if (options.causalTailKey) causalKeys.push_back(*options.causalTailKey);
+    causalKeys.insert(causalKeys.end(), options.causalTailKeys.begin(), options.causalTailKeys.end());
+
+    // One trip for every read of steps 2 to 4 and the sequence of step 8; checked below in the
+    // order of the steps. Should a step fail, the transaction's rollback returns the number.
+    std::vector<OfflineDatabase::ProjectionKey> projectionKeys;
+    std::vector<std::string> readKeys;
+    for (const auto* write : writes) {
+        if (!write->precondition && !journalled(*write)) continue;
+        const std::string key = write->key();
+        if (std::find(readKeys.begin(), readKeys.end(), key) != readKeys.end()) continue;
+        readKeys.push_back(key);
+        projectionKeys.push_back({write->partition, write->entityType, write->entityId});
+    }
+    std::vector<std::string> metadataKeys = causalKeys;
+    if (options.entityCausalTail) metadataKeys.push_back(options.entityCausalTail->scopeKey);
+    auto reads = co_await db.readForCommit(std::move(projectionKeys), metadataKeys, transaction);
     std::unordered_map<std::string, std::optional<OfflineProjectionRecord>> readRows;
+    for (std::size_t k = 0; k < readKeys.size(); ++k) readRows[readKeys[k]] = std::move(reads.projections[k]);
+
+    // 2. Previous state. The rows read are also the journal's "before" states.
     for (std::size_t i = 0; i < writes.size(); ++i) {
         const auto& write = *writes[i];
         if (!write.precondition) {
             if (i > 0) refuse("Additional local projections require a previous-state check.");
             continue;
         }
-        auto row = co_await db.projection(write.partition, write.entityType, write.entityId, transaction);
+        const auto& row = readRows.at(write.key());
         const auto& expected = write.precondition->expected;
         if (!expected ? row.has_value() : (!row || !sameState(*expected, write, *row))) {
             throw OfflineProjectionChangedException();
         }
-        readRows[write.key()] = std::move(row);
     }
 
     // 3. Causal keys.
-    std::vector<std::string> causalKeys;
-    if (options.causalTailKey) causalKeys.push_back(*options.causalTailKey);
-    causalKeys.insert(causalKeys.end(), options.causalTailKeys.begin(), options.causalTailKeys.end());
     if (std::set<std::string>(causalKeys.begin(), causalKeys.end()).size() != causalKeys.size() ||
         causalKeys.size() > kMaxCausalKeys) {
         refuse("Offline causal tail key is invalid.");
@@ -155,11 +173,8 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
         if (!trimmedWithin(key, 220)) refuse("Offline causal tail key is invalid.");
     }
     std::vector<std::string> causalTails;
-    if (!causalKeys.empty()) {
-        auto texts = co_await db.metadataTexts(causalKeys, transaction);
-        for (auto& text : texts) {
-            if (text) causalTails.push_back(std::move(*text));
-        }
+    for (std::size_t k = 0; k < causalKeys.size(); ++k) {
+        if (reads.metadataTexts[k]) causalTails.push_back(*reads.metadataTexts[k]);
     }
 
     // 4. Entity tail.
@@ -175,7 +190,7 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
             valid = valid && length >= 1 && length <= 160;
         }
         if (!valid) refuse("Offline entity causal scope is invalid.");
-        const auto stored = co_await db.metadataText(tail.scopeKey, transaction);
+        const auto& stored = reads.metadataTexts.back();
         entityTails = stored ? storedTails(*stored) : tail.initialTails;
         for (const auto& key : tail.entityKeys) {
             const auto* mutationId = tailOf(entityTails, key);
@@ -220,8 +235,8 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     const std::string canonicalPayload = core::canonicalOfflineJson(payload);
     validateMutation(intent, dependencies, canonicalPayload);
 
-    // 8. Sequence.
-    const std::int64_t sequence = co_await db.reserveDeviceSequence(transaction);
+    // 8. Sequence (reserved with the reads above).
+    const std::int64_t sequence = reads.sequence;
 
     // 9. Signature over the persisted envelope.
     nlohmann::ordered_json policyRefs = nlohmann::ordered_json::array();
@@ -252,12 +267,7 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     std::vector<PhysicalInventoryState> states;
     for (const auto* write : writes) {
         if (!journalled(*write)) continue;
-        const std::string key = write->key();
-        auto found = readRows.find(key);
-        if (found == readRows.end()) {
-            auto row = co_await db.projection(write->partition, write->entityType, write->entityId, transaction);
-            found = readRows.emplace(key, std::move(row)).first;
-        }
+        const auto found = readRows.find(write->key());
         PhysicalInventoryState state;
         state.after = write->data;
         if (found->second) {

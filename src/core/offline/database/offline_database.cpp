@@ -35,6 +35,45 @@ std::optional<OfflineMutationRecord> mutationOn(SQLite::Database& db, const std:
     return offlineMutationRecordOf(rows.front());
 }
 
+std::vector<std::optional<std::string>> metadataTextsOn(SQLite::Database& db, const std::vector<std::string>& keys) {
+    std::vector<std::optional<std::string>> texts;
+    texts.reserve(keys.size());
+    for (const auto& key : keys) {
+        OfflineStatementLease statement(db, "SELECT \"text_value\" FROM \"offline_metadata\" WHERE \"key\" = ?");
+        statement->bind(1, key);
+        if (statement->executeStep() && !statement->getColumn(0).isNull()) {
+            texts.emplace_back(statement->getColumn(0).getString());
+        } else {
+            texts.emplace_back(std::nullopt);
+        }
+    }
+    return texts;
+}
+
+std::int64_t reserveSequenceOn(SQLite::Database& db) {
+    std::int64_t last = 0;
+    {
+        OfflineStatementLease read(db, "SELECT \"integer_value\" FROM \"offline_metadata\" WHERE \"key\" = 'device_sequence'");
+        if (read->executeStep() && !read->getColumn(0).isNull()) last = read->getColumn(0).getInt64();
+    }
+    OfflineMetadataCompanion entry;
+    entry.key = std::string("device_sequence");
+    entry.integerValue = std::optional<std::int64_t>(last + 1);
+    offlineUpsert(db, offlineMetadataSchema(), entry.columns());
+    return last + 1;
+}
+
+std::optional<OfflineProjectionRecord> projectionOn(SQLite::Database& db, const std::string& partition,
+                                                    const std::string& entityType, const std::string& entityId) {
+    OfflineWhere where;
+    where.sql = "\"partition\" = ? AND \"entity_type\" = ? AND \"entity_id\" = ?";
+    where.params = {partition, entityType, entityId};
+    where.limit = 1;
+    const auto rows = offlineSelect<OfflineProjectionRow>(db, where);
+    if (rows.empty()) return std::nullopt;
+    return projectionRecordOf(rows.front());
+}
+
 std::string policyRefsJson(const std::vector<OfflinePolicyReference>& references) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& reference : references) list.push_back(reference.toJson());
@@ -64,6 +103,16 @@ void OfflineDatabase::checkUsable(const OfflineTransaction& transaction) const {
     }
 }
 
+std::string OfflineDatabase::takeDeferred() {
+    std::string sql;
+    for (const auto& statement : deferred_) sql += statement + ";";
+    deferred_.clear();
+    beginPending_ = false;
+    return sql;
+}
+
+// BEGIN, SAVEPOINT, RELEASE and ROLLBACK TO are deferred: they travel with the next statement of
+// the transaction, and a transaction or savepoint that sent nothing costs no trip at all.
 QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<void>(OfflineTransaction)> action,
                                                    OfflineTransaction outer) {
     checkUsable(outer);
@@ -73,8 +122,8 @@ QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<voi
         OfflineGateHold nestedHold(parent->nested);
         checkUsable(outer);
         const std::string savepoint = "offline_nested_" + std::to_string(parent->depth + 1);
-        auto begin = [savepoint](SQLite::Database& db) { db.exec("SAVEPOINT " + savepoint); };
-        co_await worker_->call(std::move(begin));
+        const std::string open = "SAVEPOINT " + savepoint;
+        deferred_.push_back(open);
         auto state = std::make_shared<OfflineTransaction::State>();
         state->database = this;
         state->depth = parent->depth + 1;
@@ -85,23 +134,23 @@ QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<voi
             failure = std::current_exception();
         }
         state->open = false;
-        if (failure) {
-            auto rollback = [savepoint](SQLite::Database& db) {
-                db.exec("ROLLBACK TO " + savepoint);
-                db.exec("RELEASE " + savepoint);
-            };
-            co_await worker_->call(std::move(rollback));
-            std::rethrow_exception(failure);
+        if (!deferred_.empty() && deferred_.back() == open) {
+            deferred_.pop_back();  // it wrote nothing
+        } else if (failure) {
+            deferred_.push_back("ROLLBACK TO " + savepoint);
+            deferred_.push_back("RELEASE " + savepoint);
+        } else {
+            deferred_.push_back("RELEASE " + savepoint);
         }
-        auto release = [savepoint](SQLite::Database& db) { db.exec("RELEASE " + savepoint); };
-        co_await worker_->call(std::move(release));
+        if (failure) std::rethrow_exception(failure);
         co_return;
     }
 
     co_await gate_.lock();
     OfflineGateHold hold(gate_);
     checkUsable({});
-    co_await worker_->call([](SQLite::Database& db) { db.exec("BEGIN IMMEDIATE"); });
+    deferred_ = {"BEGIN IMMEDIATE"};
+    beginPending_ = true;
     auto state = std::make_shared<OfflineTransaction::State>();
     state->database = this;
     std::exception_ptr failure;
@@ -111,14 +160,22 @@ QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<voi
         failure = std::current_exception();
     }
     state->open = false;
+    if (beginPending_) {  // nothing reached the file
+        deferred_.clear();
+        beginPending_ = false;
+        if (failure) std::rethrow_exception(failure);
+        co_return;
+    }
     if (!failure) {
         try {
-            co_await worker_->call([](SQLite::Database& db) { db.exec("COMMIT"); });
+            auto commit = [sql = takeDeferred() + "COMMIT"](SQLite::Database& db) { db.exec(sql); };
+            co_await worker_->call(std::move(commit));
             co_return;
         } catch (...) {
             failure = std::current_exception();
         }
     }
+    deferred_.clear();
     co_await worker_->call([](SQLite::Database& db) {
         if (!db.getHandle() || sqlite3_get_autocommit(db.getHandle())) return;  // already rolled back
         db.exec("ROLLBACK");
@@ -137,21 +194,7 @@ QCoro::Task<std::optional<std::string>> OfflineDatabase::metadataText(std::strin
 
 QCoro::Task<std::vector<std::optional<std::string>>> OfflineDatabase::metadataTexts(std::vector<std::string> keys,
                                                                                     OfflineTransaction transaction) {
-    auto work = [keys = std::move(keys)](SQLite::Database& db) {
-            std::vector<std::optional<std::string>> texts;
-            texts.reserve(keys.size());
-            SQLite::Statement statement(db, "SELECT \"text_value\" FROM \"offline_metadata\" WHERE \"key\" = ?");
-            for (const auto& key : keys) {
-                statement.reset();
-                statement.bind(1, key);
-                if (statement.executeStep() && !statement.getColumn(0).isNull()) {
-                    texts.emplace_back(statement.getColumn(0).getString());
-                } else {
-                    texts.emplace_back(std::nullopt);
-                }
-            }
-            return texts;
-        };
+    auto work = [keys = std::move(keys)](SQLite::Database& db) { return metadataTextsOn(db, keys); };
     co_return co_await run(std::move(work), std::move(transaction));
 }
 
@@ -346,17 +389,21 @@ QCoro::Task<OfflineMutationRecord> OfflineDatabase::commitLocalMutation(
     co_return co_await runAtomic(std::move(work), std::move(transaction));
 }
 
+QCoro::Task<OfflineDatabase::CommitReads> OfflineDatabase::readForCommit(std::vector<ProjectionKey> projections,
+                                                                         std::vector<std::string> metadataKeys,
+                                                                         OfflineTransaction transaction) {
+    auto work = [projections = std::move(projections), metadataKeys = std::move(metadataKeys)](SQLite::Database& db) {
+        CommitReads reads;
+        for (const auto& key : projections) reads.projections.push_back(projectionOn(db, key.partition, key.entityType, key.entityId));
+        reads.metadataTexts = metadataTextsOn(db, metadataKeys);
+        reads.sequence = reserveSequenceOn(db);
+        return reads;
+    };
+    co_return co_await runAtomic(std::move(work), std::move(transaction));
+}
+
 QCoro::Task<std::int64_t> OfflineDatabase::reserveDeviceSequence(OfflineTransaction transaction) {
-    auto work = [](SQLite::Database& db) {
-            SQLite::Statement read(db, "SELECT \"integer_value\" FROM \"offline_metadata\" WHERE \"key\" = 'device_sequence'");
-            std::int64_t last = 0;
-            if (read.executeStep() && !read.getColumn(0).isNull()) last = read.getColumn(0).getInt64();
-            OfflineMetadataCompanion entry;
-            entry.key = std::string("device_sequence");
-            entry.integerValue = std::optional<std::int64_t>(last + 1);
-            offlineUpsert(db, offlineMetadataSchema(), entry.columns());
-            return last + 1;
-        };
+    auto work = [](SQLite::Database& db) { return reserveSequenceOn(db); };
     co_return co_await runAtomic(std::move(work), std::move(transaction));
 }
 

@@ -122,6 +122,21 @@ public:
                                                            OfflineMutationDraft mutation,
                                                            OfflineProjectionWrite primaryWrite,
                                                            OfflineTransaction transaction = {});
+    // The reads of one commit in a single trip: projection rows and metadata texts in the order
+    // asked, and the next device sequence number, reserved. Call inside the commit's own
+    // transaction, whose rollback returns the number when the commit fails.
+    struct CommitReads {
+        std::vector<std::optional<OfflineProjectionRecord>> projections;
+        std::vector<std::optional<std::string>> metadataTexts;
+        std::int64_t sequence = 0;
+    };
+    struct ProjectionKey {
+        std::string partition;
+        std::string entityType;
+        std::string entityId;
+    };
+    QCoro::Task<CommitReads> readForCommit(std::vector<ProjectionKey> projections, std::vector<std::string> metadataKeys,
+                                           OfflineTransaction transaction);
     // The next device sequence number; the first of a replica is 1.
     QCoro::Task<std::int64_t> reserveDeviceSequence(OfflineTransaction transaction = {});
     // Whether `ancestorId` is among the record's dependencies, transitively; at most 10,000
@@ -141,8 +156,14 @@ private:
 
     std::string path_;
     core::Clock& clock_;
+    // Transaction control statements waiting to travel with the next statement of the open
+    // transaction (there is at most one, the gate sees to that).
+    std::string takeDeferred();
+
     std::unique_ptr<OfflineDatabaseWorker> worker_;
     OfflineAsyncGate gate_;
+    std::vector<std::string> deferred_;
+    bool beginPending_ = false;
     bool closed_ = false;
 };
 
@@ -153,11 +174,15 @@ QCoro::Task<std::invoke_result_t<F, SQLite::Database&>> OfflineDatabase::run(F f
     using Result = std::invoke_result_t<F, SQLite::Database&>;
     checkUsable(transaction);
     if (joins(transaction)) {
+        auto withDeferred = [prefix = takeDeferred(), fn = std::move(fn)](SQLite::Database& db) mutable -> Result {
+            if (!prefix.empty()) db.exec(prefix);
+            return fn(db);
+        };
         if constexpr (std::is_void_v<Result>) {
-            co_await worker_->call(std::move(fn));
+            co_await worker_->call(std::move(withDeferred));
             co_return;
         } else {
-            co_return co_await worker_->call(std::move(fn));
+            co_return co_await worker_->call(std::move(withDeferred));
         }
     }
     co_await gate_.lock();

@@ -1,5 +1,7 @@
 #include "core/offline/database/offline_database_worker.h"
 
+#include "core/offline/database/offline_statement_cache.h"
+
 #include <SQLiteCpp/Database.h>
 
 #include <QMetaObject>
@@ -17,6 +19,7 @@ OfflineDatabaseWorker::OfflineDatabaseWorker(std::string path, SetUp setUp)
 OfflineDatabaseWorker::~OfflineDatabaseWorker() {
     // Queued closures run first: quit() is handled after the events already posted.
     QMetaObject::invokeMethod(workerContext_, [this] {
+        if (database_) forgetOfflineStatements(*database_);
         database_.reset();
         thread_.quit();
     }, Qt::QueuedConnection);
@@ -24,7 +27,10 @@ OfflineDatabaseWorker::~OfflineDatabaseWorker() {
 }
 
 void OfflineDatabaseWorker::closeConnection() {
-    QMetaObject::invokeMethod(workerContext_, [this] { database_.reset(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(workerContext_, [this] {
+        if (database_) forgetOfflineStatements(*database_);
+        database_.reset();
+    }, Qt::QueuedConnection);
 }
 
 void OfflineDatabaseWorker::post(Job job, std::coroutine_handle<> resume) {

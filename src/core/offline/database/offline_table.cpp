@@ -58,15 +58,15 @@ std::string offlineInsertSql(const OfflineTableSchema& table, const OfflineColum
 }
 
 void offlineInsert(SQLite::Database& db, const OfflineTableSchema& table, const OfflineColumnValues& columns) {
-    SQLite::Statement statement(db, offlineInsertSql(table, columns, false));
-    bindOfflineValues(statement, valuesOf(columns));
-    statement.exec();
+    OfflineStatementLease statement(db, offlineInsertSql(table, columns, false));
+    bindOfflineValues(*statement, valuesOf(columns));
+    statement->exec();
 }
 
 void offlineUpsert(SQLite::Database& db, const OfflineTableSchema& table, const OfflineColumnValues& columns) {
-    SQLite::Statement statement(db, offlineInsertSql(table, columns, true));
-    bindOfflineValues(statement, valuesOf(columns));
-    statement.exec();
+    OfflineStatementLease statement(db, offlineInsertSql(table, columns, true));
+    bindOfflineValues(*statement, valuesOf(columns));
+    statement->exec();
 }
 
 std::int64_t offlineUpdate(SQLite::Database& db, const OfflineTableSchema& table, const OfflineColumnValues& columns,
@@ -74,17 +74,17 @@ std::int64_t offlineUpdate(SQLite::Database& db, const OfflineTableSchema& table
     checkColumns(table, columns);
     std::string sets;
     for (const auto& [name, value] : columns) sets += (sets.empty() ? "" : ", ") + sqlName(name) + " = ?";
-    SQLite::Statement statement(db, "UPDATE " + sqlName(table.name) + " SET " + sets + filter(where));
+    OfflineStatementLease statement(db, "UPDATE " + sqlName(table.name) + " SET " + sets + filter(where));
     auto values = valuesOf(columns);
     values.insert(values.end(), where.params.begin(), where.params.end());
-    bindOfflineValues(statement, values);
-    return statement.exec();
+    bindOfflineValues(*statement, values);
+    return statement->exec();
 }
 
 std::int64_t offlineDelete(SQLite::Database& db, const OfflineTableSchema& table, const OfflineWhere& where) {
-    SQLite::Statement statement(db, "DELETE FROM " + sqlName(table.name) + filter(where));
-    bindOfflineValues(statement, where.params);
-    return statement.exec();
+    OfflineStatementLease statement(db, "DELETE FROM " + sqlName(table.name) + filter(where));
+    bindOfflineValues(*statement, where.params);
+    return statement->exec();
 }
 
 }  // namespace norvek::offline

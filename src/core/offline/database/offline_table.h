@@ -2,6 +2,7 @@
 
 #include "core/offline/database/offline_schema.h"
 #include "core/offline/database/offline_sql_value.h"
+#include "core/offline/database/offline_statement_cache.h"
 #include "core/offline/database/offline_transaction.h"
 
 #include <SQLiteCpp/Database.h>
@@ -33,10 +34,10 @@ std::int64_t offlineDelete(SQLite::Database& db, const OfflineTableSchema& table
 
 template <class Row>
 std::vector<Row> offlineSelect(SQLite::Database& db, const OfflineWhere& where) {
-    SQLite::Statement statement(db, offlineSelectSql(Row::schema(), where));
-    bindOfflineValues(statement, where.params);
+    OfflineStatementLease statement(db, offlineSelectSql(Row::schema(), where));
+    bindOfflineValues(*statement, where.params);
     std::vector<Row> rows;
-    while (statement.executeStep()) rows.push_back(Row::read(statement));
+    while (statement->executeStep()) rows.push_back(Row::read(*statement));
     return rows;
 }
 
