@@ -40,7 +40,7 @@ class Route : public QObject {
     Q_PROPERTY(bool current READ isCurrent NOTIFY stateChanged)
     Q_PROPERTY(bool exiting READ isExiting NOTIFY stateChanged)
     Q_PROPERTY(QQuickItem* item READ item NOTIFY itemChanged)
-    Q_PROPERTY(RouteNavigator* navigator READ navigator NOTIFY stateChanged)
+    Q_PROPERTY(norvek::toolkit::RouteNavigator* navigator READ navigator NOTIFY stateChanged)
 public:
     enum Kind { Page, Dialog, Popup };
     Q_ENUM(Kind)
@@ -137,7 +137,7 @@ class PopGuard : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool canPop READ canPop WRITE setCanPop NOTIFY canPopChanged)
-    Q_PROPERTY(Route* route READ route NOTIFY routeChanged)
+    Q_PROPERTY(norvek::toolkit::Route* route READ route NOTIFY routeChanged)
 public:
     explicit PopGuard(QQuickItem* parent = nullptr);
     ~PopGuard() override;

@@ -24,7 +24,7 @@ class RouteNavigator : public QQuickItem {
     QML_ELEMENT
     QML_ATTACHED(norvek::toolkit::RouteNavigatorAttached)
     Q_PROPERTY(int depth READ depth NOTIFY routesChanged)
-    Q_PROPERTY(Route* currentRoute READ currentRoute NOTIFY routesChanged)
+    Q_PROPERTY(norvek::toolkit::Route* currentRoute READ currentRoute NOTIFY routesChanged)
     Q_PROPERTY(QQmlComponent* initialPage READ initialPage WRITE setInitialPage NOTIFY initialPageChanged)
     Q_PROPERTY(QString initialRouteName READ initialRouteName WRITE setInitialRouteName NOTIFY initialPageChanged)
     // Wraps every page route's content (not dialogs or popups): an item whose optional
@@ -39,11 +39,11 @@ public:
     // Pushes `route` on top and completes with the result it is popped with (null when it
     // is removed or replaced). The route is shown before this returns.
     QCoro::Task<QVariant> push(Route* route);
-    Q_INVOKABLE QCoro::QmlTask pushRoute(Route* route);
+    Q_INVOKABLE QCoro::QmlTask pushRoute(norvek::toolkit::Route* route);
     // A new route from a component; options: name, kind (Route.Page/Dialog/Popup), settings,
     // properties (initial properties of the content), barrierDismissible, barrierColor,
     // exitDuration. The route is not pushed.
-    Q_INVOKABLE Route* createRoute(QQmlComponent* component, const QVariantMap& options = {});
+    Q_INVOKABLE norvek::toolkit::Route* createRoute(QQmlComponent* component, const QVariantMap& options = {});
     // createRoute + pushRoute.
     Q_INVOKABLE QCoro::QmlTask open(QQmlComponent* component, const QVariantMap& options = {});
 
@@ -56,9 +56,9 @@ public:
     Q_INVOKABLE bool maybePop(const QVariant& result = {});
     Q_INVOKABLE bool canPop() const;
     // Removes a route wherever it is, without its exit; completes it with `result`.
-    Q_INVOKABLE void removeRoute(Route* route, const QVariant& result = {});
+    Q_INVOKABLE void removeRoute(norvek::toolkit::Route* route, const QVariant& result = {});
     // Puts `newRoute` in `oldRoute`'s place; the old route completes with null.
-    Q_INVOKABLE void replace(Route* oldRoute, Route* newRoute);
+    Q_INVOKABLE void replace(norvek::toolkit::Route* oldRoute, norvek::toolkit::Route* newRoute);
     // Pops routes until the top one is named `name` (or only the first is left).
     Q_INVOKABLE void popUntil(const QString& name);
 
@@ -114,8 +114,8 @@ private:
 class RouteNavigatorAttached : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(RouteNavigator* navigator READ navigator NOTIFY changed)
-    Q_PROPERTY(Route* route READ route NOTIFY changed)
+    Q_PROPERTY(norvek::toolkit::RouteNavigator* navigator READ navigator NOTIFY changed)
+    Q_PROPERTY(norvek::toolkit::Route* route READ route NOTIFY changed)
 public:
     explicit RouteNavigatorAttached(QObject* attachee);
 

@@ -28,12 +28,13 @@ Item {
         paneState.build(root.open, root.forceModal, LayoutMetrics.screenWidth)
         if (!root.syncScheduled) {
             root.syncScheduled = true
-            Qt.callLater(root.synchronise)
+            const later = Qt.callLater
+            later(root.synchronise)
         }
     }
     function synchronise() {
         root.syncScheduled = false
-        const action = PosAdaptiveModalState.syncAction(root.open, paneState.presentedAsModal, root.pushedRoute !== null)
+        const action = paneState.syncAction(root.open, paneState.presentedAsModal, root.pushedRoute !== null)
         if (action === PosAdaptiveModalState.RemoveRoute) {
             const route = root.pushedRoute
             root.pushedRoute = null
@@ -72,7 +73,7 @@ Item {
         id: paneRoute
         PosModalScope {
             id: routeContent
-            required property Item pane
+            required property PosAdaptiveModal pane
             Loader {
                 anchors.fill: parent
                 active: !routeContent.pane.surface
@@ -81,7 +82,7 @@ Item {
             PosDialogSurface {
                 anchors.fill: parent
                 visible: routeContent.pane.surface
-                child: surfaceLoader.item
+                child: surfaceLoader.item as Item
                 Loader {
                     id: surfaceLoader
                     active: routeContent.pane.surface

@@ -39,6 +39,11 @@ Item {
                                                                     LayoutMetrics.screenWidth)
     readonly property alias surface: surface
 
+    // A title item that is already a dialog title is shown as it is.
+    function isDialogTitle(item) {
+        return item !== null && item.posDialogTitle === true
+    }
+
     PosDialogSurface {
         id: surface
         anchors.fill: parent
@@ -63,7 +68,7 @@ Item {
             width: frame.width
             height: visible ? implicitHeight : 0
             child: root.titleItem === null ? plainTitle
-                 : root.titleItem.posDialogTitle === true ? root.titleItem : wrappedHeader
+                 : root.isDialogTitle(root.titleItem) ? root.titleItem : wrappedHeader
         }
         PosModalBody {
             id: body
@@ -126,7 +131,7 @@ Item {
                     visible: root.actions.length > 0
                     width: parent.width
                     height: visible ? implicitHeight : 0
-                    actions: root.actions
+                    actions: Array.from(root.actions)
                 }
             }
         }
@@ -166,7 +171,7 @@ Item {
     }
     PosDialogHeader {
         id: wrappedHeader
-        visible: root.titleItem !== null && root.titleItem.posDialogTitle !== true
-        title: root.titleItem !== null && root.titleItem.posDialogTitle !== true ? root.titleItem : null
+        visible: root.titleItem !== null && !root.isDialogTitle(root.titleItem)
+        title: root.titleItem !== null && !root.isDialogTitle(root.titleItem) ? root.titleItem : null
     }
 }

@@ -128,7 +128,7 @@ Item {
                     id: cardColumn
                     width: cardScroll.width
                     spacing: 14
-                    children: root.cards
+                    children: Array.from(root.cards)
                     onWidthChanged: root.fitCards()
                 }
             }
@@ -139,7 +139,7 @@ Item {
             visible: root.actions.length > 0
             y: body.height - height
             width: body.width
-            actions: root.actions
+            actions: Array.from(root.actions)
         }
     }
 }

@@ -28,7 +28,8 @@ Item {
     function press() {
         if (!root.allowed) return
         root.clicked()
-        if (typeof root.pressAction === "function") root.pressAction()
+        const action = root.pressAction
+        if (typeof action === "function") action()
     }
 
     Rectangle {

@@ -24,7 +24,8 @@ Item {
     implicitHeight: Math.max(44, titleText.implicitHeight)
 
     function close() {
-        if (typeof root.closeAction === "function") root.closeAction()
+        const action = root.closeAction
+        if (typeof action === "function") action()
         else if (RouteNavigator.navigator) RouteNavigator.navigator.maybePop()
     }
 
@@ -44,7 +45,10 @@ Item {
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: root.backTooltip
-            Accessible.onPressAction: root.backAction()
+            Accessible.onPressAction: {
+                const action = root.backAction
+                action()
+            }
 
             Rectangle {
                 anchors.centerIn: parent
@@ -65,7 +69,10 @@ Item {
                 id: backArea
                 anchors.fill: parent
                 hoverEnabled: true
-                onClicked: root.backAction()
+                onClicked: {
+                    const action = root.backAction
+                    action()
+                }
             }
         }
         Text {

@@ -6,7 +6,7 @@ namespace norvek::ds {
 
 // Tells every item below it how much of the bottom of the host area the on-screen keyboard
 // covers (16 + its height while shown, else 0). Set by the keyboard host.
-class PosKeyboardInsetScope : public toolkit::Scope {
+class PosKeyboardInsetScope : public norvek::toolkit::Scope {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(double coveredHeight READ coveredHeight WRITE setCoveredHeight NOTIFY scopeDataChanged)
@@ -48,7 +48,7 @@ class PosKeyboardInset : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("PosKeyboardInset is an attached property")
-    QML_ATTACHED(PosKeyboardInsetAttached)
+    QML_ATTACHED(norvek::ds::PosKeyboardInsetAttached)
 public:
     using QObject::QObject;
     static PosKeyboardInsetAttached* qmlAttachedProperties(QObject* object) {

@@ -51,7 +51,7 @@ private:
 
 // Keeps only the topmost dialog of a stack on stage, and tells heavy tables when a dialog
 // covers them. Attach one to the root navigator before any other observer.
-class PosModalStackObserver : public toolkit::RouteObserver {
+class PosModalStackObserver : public norvek::toolkit::RouteObserver {
     Q_OBJECT
 public:
     explicit PosModalStackObserver(QObject* parent = nullptr);

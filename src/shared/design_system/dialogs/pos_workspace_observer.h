@@ -10,7 +10,7 @@ namespace norvek::ds {
 
 // Tells the workspace shell which page shows, whether the payment page is open, and when to
 // rebuild (`revision` rises once after every change of the recorded routes).
-class PosWorkspaceObserver : public toolkit::RouteObserver {
+class PosWorkspaceObserver : public norvek::toolkit::RouteObserver {
     Q_OBJECT
     Q_PROPERTY(bool onPaymentRoute READ onPaymentRoute NOTIFY onPaymentRouteChanged)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)

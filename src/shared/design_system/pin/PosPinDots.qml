@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvek.DesignSystem
 
@@ -56,6 +57,7 @@ Item {
         Repeater {
             model: Math.max(0, root.length)
             delegate: Rectangle {
+                id: dot
                 required property int index
                 readonly property var pose: PosPinDotsRules.dotPose(index, root.feedback, root.progress)
                 width: root.dotSize
@@ -66,7 +68,7 @@ Item {
                 border.color: root.palette[PosPinDotsRules.borderRole(index, root.filled, root.feedback)]
                 scale: pose.scale
                 opacity: pose.opacity
-                transform: Translate { y: pose.dy }
+                transform: Translate { y: dot.pose.dy }
                 Behavior on color { ColorAnimation { duration: 160 } }
                 Behavior on border.color { ColorAnimation { duration: 160 } }
             }

@@ -8,7 +8,7 @@ namespace norvek::ds {
 
 // Carries the location's employee PIN length, and whether the policy has loaded, to every
 // PIN entry below it.
-class PosPinPolicyScope : public toolkit::Scope {
+class PosPinPolicyScope : public norvek::toolkit::Scope {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int length READ length WRITE setLength NOTIFY scopeDataChanged)
@@ -57,7 +57,7 @@ class PosPinPolicy : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("PosPinPolicy is an attached property")
-    QML_ATTACHED(PosPinPolicyAttached)
+    QML_ATTACHED(norvek::ds::PosPinPolicyAttached)
 public:
     using QObject::QObject;
     static PosPinPolicyAttached* qmlAttachedProperties(QObject* object) { return new PosPinPolicyAttached(object); }

@@ -34,7 +34,10 @@ Item {
     Accessible.name: title
     Accessible.checkable: true
     Accessible.checked: selected
-    Accessible.onPressAction: if (actionEnabled) pressAction()
+    Accessible.onPressAction: {
+        const action = pressAction
+        if (actionEnabled) action()
+    }
 
     PosBoxShadow {
         anchors.fill: parent
@@ -131,6 +134,9 @@ Item {
         id: area
         anchors.fill: parent
         enabled: root.actionEnabled
-        onClicked: root.pressAction()
+        onClicked: {
+            const action = root.pressAction
+            action()
+        }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvek.DesignSystem
 
@@ -205,7 +206,10 @@ Item {
                             MouseArea {
                                 anchors.fill: parent
                                 enabled: typeof root.hideAction === "function"
-                                onClicked: root.hideAction()
+                                onClicked: {
+                                    const action = root.hideAction
+                                    action()
+                                }
                             }
                         }
                     }
@@ -225,7 +229,10 @@ Item {
                             height: 40
                             width: root.hasView ? (parent.width - 10) / 2 : parent.width
                             enabled: typeof root.laterAction === "function"
-                            onClicked: root.laterAction()
+                            onClicked: {
+                                const action = root.laterAction
+                                action()
+                            }
                         }
                         PosDecisionButton {
                             objectName: root.cardKey + "-view"
@@ -234,7 +241,10 @@ Item {
                             text: root.viewLabel
                             height: 40
                             width: (parent.width - 10) / 2
-                            onClicked: root.viewAction()
+                            onClicked: {
+                                const action = root.viewAction
+                                action()
+                            }
                         }
                     }
                     Text {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvek.Toolkit
 import Norvek.DesignSystem
@@ -18,12 +19,13 @@ Column {
     Repeater {
         model: root.entries
         delegate: Row {
+            id: entry
             required property var modelData
             width: root.width
             spacing: root.gap
             Text {
                 width: root.labelWidth
-                text: modelData.label
+                text: entry.modelData.label
                 wrapMode: Text.Wrap
                 color: root.palette.textMuted
                 font.family: PosColors.theme.fontFamily
@@ -33,7 +35,7 @@ Column {
             }
             Text {
                 width: root.width - root.labelWidth - root.gap
-                text: modelData.value
+                text: entry.modelData.value
                 wrapMode: Text.Wrap
                 color: root.palette.ink
                 font.family: PosColors.theme.fontFamily

@@ -19,7 +19,10 @@ PosInsetRow {
     verticalPadding: 10
     minimumHeight: 52
     tappable: actionEnabled
-    onTapped: if (actionEnabled) tapAction()
+    onTapped: {
+        const action = tapAction
+        if (actionEnabled) action()
+    }
     opacity: PosInsetGroupRules.actionRowOpacity(actionEnabled)
 
     Accessible.role: Accessible.Button

@@ -16,7 +16,10 @@ PosInsetRow {
     verticalPadding: 10
     minimumHeight: 52
     tappable: actionEnabled
-    onTapped: if (actionEnabled) tapAction()
+    onTapped: {
+        const action = tapAction
+        if (actionEnabled) action()
+    }
     opacity: PosInsetGroupRules.selectRowOpacity(actionEnabled)
 
     Accessible.role: Accessible.Button

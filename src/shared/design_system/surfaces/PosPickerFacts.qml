@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvek.DesignSystem
 
@@ -17,12 +18,13 @@ Flow {
     Repeater {
         model: root.facts
         delegate: Column {
+            id: fact
             required property var modelData
             width: PosCardLayout.pickerFactWidth(modelData.label, root.width, root.textScale)
             spacing: 6
             Text {
                 width: parent.width
-                text: modelData.label
+                text: fact.modelData.label
                 wrapMode: Text.Wrap
                 color: root.palette.textMuted
                 font.family: PosColors.theme.fontFamily
@@ -31,7 +33,7 @@ Flow {
             }
             Text {
                 width: parent.width
-                text: modelData.value
+                text: fact.modelData.value
                 wrapMode: Text.Wrap
                 color: root.palette.ink
                 font.family: PosColors.theme.fontFamily

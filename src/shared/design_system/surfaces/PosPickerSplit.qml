@@ -58,7 +58,10 @@ Item {
             MouseArea {
                 anchors.fill: parent
                 enabled: typeof root.backAction === "function"
-                onClicked: root.backAction()
+                onClicked: {
+                    const action = root.backAction
+                    action()
+                }
             }
         }
         Flickable {

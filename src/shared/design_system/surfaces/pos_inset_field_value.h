@@ -9,7 +9,7 @@ namespace norvek::ds {
 // It carries nothing that changes, so dependants never rebuild because of it.
 class PosInsetFieldValueAttached;
 
-class PosInsetFieldValue : public toolkit::Scope {
+class PosInsetFieldValue : public norvek::toolkit::Scope {
     Q_OBJECT
     QML_ELEMENT
     QML_ATTACHED(norvek::ds::PosInsetFieldValueAttached)
