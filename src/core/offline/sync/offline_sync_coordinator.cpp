@@ -110,6 +110,40 @@ QCoro::Task<void> OfflineSyncCoordinator::waitUntilIdle() {
     }
 }
 
+QCoro::Task<OfflineReviewOutcome> OfflineSyncCoordinator::submitForReview(
+    std::string mutationId, std::optional<std::string> employeeId, std::shared_ptr<HttpOfflineExchangeClient> client) {
+    while (round_ || drain_) {
+        auto idle = waitUntilIdle();
+        co_await std::move(idle);
+    }
+    auto placeholder = std::make_shared<Flight>();
+    placeholder->outcome = OfflineSyncOutcome{};
+    round_ = placeholder;
+
+    OfflineReviewSubmission::Steps steps;
+    steps.decryptOriginalPayload = [this](OfflineMutationRecord record) { return decryptOriginalPayload(std::move(record)); };
+    steps.unsignedExchangeEnvelope = [this](const OfflineMutationRecord& record, const nlohmann::json& payload) {
+        return unsignedExchangeEnvelope(record, payload);
+    };
+    steps.verifyPersistedEnvelope = [this](const OfflineMutationRecord& record, const nlohmann::ordered_json& envelope) {
+        return verifyPersistedEnvelope(record, envelope);
+    };
+    OfflineReviewSubmission submission(*deps_.database, signer_, std::move(steps), registeredVersion_);
+    std::optional<OfflineReviewOutcome> outcome;
+    std::exception_ptr error;
+    try {
+        auto work = submission.submit(std::move(mutationId), std::move(employeeId), OfflineReviewClient(std::move(client)));
+        outcome = co_await std::move(work);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (round_ == placeholder) round_.reset();
+    placeholder->latch.open();
+    if (error) std::rethrow_exception(error);
+    OfflineReviewOutcome own = *outcome;
+    co_return own;
+}
+
 // ---- Drain ----
 
 QCoro::Task<std::map<std::string, std::string>> OfflineSyncCoordinator::storedCursors() {

@@ -9,6 +9,7 @@
 #include "core/offline/storage/offline_recovery_manifest_store.h"
 #include "core/offline/sync/http_offline_exchange_client.h"
 #include "core/offline/sync/offline_exchange_store.h"
+#include "core/offline/sync/offline_review_submission.h"
 #include "core/storage/offline_device_keys.h"
 #include "features/device_setup/domain/device_auth_failure.h"
 
@@ -77,6 +78,13 @@ public:
     QCoro::Task<OfflineSyncOutcome> synchronizeOnce(std::set<std::string> skipMutationIds = {});
     // Waits for the drain in flight, else the round in flight; their failures are swallowed.
     QCoro::Task<void> waitUntilIdle();
+
+    // Sends a blocked change with its waiting dependents for review. Waits until neither a
+    // round nor a drain runs, then holds the round slot so no exchange interleaves: a round
+    // asked for meanwhile gets an empty outcome. Throws OfflineReviewUnavailableException or
+    // OfflineExchangeException.
+    QCoro::Task<OfflineReviewOutcome> submitForReview(std::string mutationId, std::optional<std::string> employeeId,
+                                                      std::shared_ptr<HttpOfflineExchangeClient> client);
 
     const std::optional<device_setup::DeviceAuthFailure>& deviceAuthFailure() const { return deviceAuthFailure_; }
     const std::optional<std::int64_t>& registeredSigningKeyVersion() const { return registeredVersion_; }

@@ -292,5 +292,47 @@ TEST_F(CoordinatorTest, LegacyRowsAreRepairedWhenTheirSignatureProvesATimeInTheP
     }
 }
 
+TEST_F(CoordinatorTest, ReviewHoldsTheRoundSlotSoNoExchangeInterleaves) {
+    commit("m-1");
+    commit("m-2");
+    replica.inspect().exec("UPDATE offline_outbox SET status = 'rejected', last_error_code = 'OFFLINE_REJECTED' "
+                           "WHERE mutation_id = 'm-1'");
+    replica.inspect().exec("UPDATE offline_outbox SET dependency_ids_json = '[\"m-1\"]' WHERE mutation_id = 'm-2'");
+
+    auto review = coordinator->submitForReview("m-1", std::string("emp-1"),
+                                               std::make_shared<HttpOfflineExchangeClient>(connection()));
+    auto roundDuringReview = coordinator->synchronizeOnce();
+    const auto outcome = waitForResult(std::move(review));
+    const auto placeholder = waitForResult(std::move(roundDuringReview));
+
+    EXPECT_EQ(outcome.recordedMutationIds, (std::set<std::string>{"m-1", "m-2"}));
+    EXPECT_TRUE(outcome.errors.empty());
+    EXPECT_EQ(placeholder, OfflineSyncOutcome{});
+    EXPECT_FALSE(sim().state()["offline"].contains("exchanges"));
+    const auto sent = sim().state()["offline"]["reviews"];
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["employeeId"], "emp-1");
+    EXPECT_EQ(sent[0]["changes"].size(), 2u);
+    EXPECT_EQ(status("m-1"), "resolved");
+    EXPECT_EQ(status("m-2"), "resolved");
+
+    // The slot is free again: the next round exchanges for real.
+    waitForResult(coordinator->synchronizeOnce());
+    EXPECT_EQ(sim().state()["offline"]["exchanges"].size(), 1u);
+}
+
+TEST_F(CoordinatorTest, ReviewOfAChangeNotWaitingFailsAndFreesTheSlot) {
+    commit("m-1");
+    try {
+        waitForResult(coordinator->submitForReview("m-1", std::nullopt,
+                                                   std::make_shared<HttpOfflineExchangeClient>(connection())));
+        FAIL() << "a pending change was sent for review";
+    } catch (const OfflineReviewUnavailableException& e) {
+        EXPECT_EQ(e.userMessage(), OfflineReviewSubmission::kUnavailable);
+    }
+    waitForResult(coordinator->synchronizeOnce());
+    EXPECT_EQ(status("m-1"), "applied");
+}
+
 }  // namespace
 }  // namespace norvek::offline
