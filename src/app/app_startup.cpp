@@ -10,6 +10,12 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include <QtConcurrent/QtConcurrentRun>
+#include <qcoro/qcorofuture.h>
+
+#include "core/config/pos_release_config.h"
+#include "core/observability/pos_client_error_hooks.h"
+#include "core/offline/security/offline_native_crypto.h"
 #include "core/platform/host_messenger.h"
 #include "core/platform/platform_channel_exception.h"
 #include "core/platform/pos_app_window.h"
@@ -46,6 +52,16 @@ QCoro::Task<void> closeWindow() {
     }
 }
 
+// Runs the cipher's known-answer test off the UI thread; a failure is only reported, the
+// offline paths refuse the native cipher on their own.
+QCoro::Task<void> probeNativeCipher() {
+    auto probe = QtConcurrent::run([] { return offline::OfflineNativeCrypto::isAvailableInThisWorker(); });
+    const bool available = co_await probe;
+    if (!available && offline::OfflineNativeCrypto::supportsDefaultProvider()) {
+        throw offline::OfflineNativeCryptoException("The native cipher failed its self-test.");
+    }
+}
+
 void closeAfterFirstFrame(QQuickView& view) {
     if (qEnvironmentVariable("NORVEK_APP_CLOSE_AFTER_FIRST_FRAME") != "1") return;
     auto connection = std::make_shared<QMetaObject::Connection>();
@@ -60,6 +76,14 @@ void closeAfterFirstFrame(QQuickView& view) {
 const QStringList& applicationArguments() { return arguments(); }
 
 bool runStartupSteps() {
+    try {
+        core::PosReleaseConfig::verifyForStartup();
+    } catch (const core::PosReleaseConfigurationError& e) {
+        std::fprintf(stderr, "%s\n", e.userMessage().c_str());
+        return false;
+    }
+    core::installPosClientErrorHooks();
+    core::runReportingFailures(probeNativeCipher());
     return true;
 }
 
