@@ -7,7 +7,7 @@
 using namespace norvek::core;
 
 TEST(AesGcm, MatchesPublishedVectorsAndOpensWhatItSeals) {
-    // Test cases 13 and 14 of the GCM specification (AES-256, all-zero key and nonce).
+    // Published GCM test cases 13 and 14 (AES-256, all-zero key and nonce).
     const Bytes zeros(32, 0);
     const AesGcm aes;
     const auto empty = aes.encryptWithNonce(zeros, Bytes(12, 0), {}, {});

@@ -32,27 +32,27 @@ nlohmann::json takeFault(BackofficeSim& sim) {
     auto& area = offline(sim);
     auto it = area.find("fault");
     if (it == area.end() || !it->is_object()) return nullptr;
-    const nlohmann::json spec = *it;
-    const int times = spec.value("times", 1);
+    const nlohmann::json fault = *it;
+    const int times = fault.value("times", 1);
     if (times <= 1) {
         area.erase("fault");
     } else {
         (*it)["times"] = times - 1;
     }
-    return spec;
+    return fault;
 }
 
-std::optional<SimResponse> commonFault(const nlohmann::json& spec) {
-    if (!spec.is_object()) return std::nullopt;
-    const auto mode = spec.value("mode", std::string{});
+std::optional<SimResponse> commonFault(const nlohmann::json& fault) {
+    if (!fault.is_object()) return std::nullopt;
+    const auto mode = fault.value("mode", std::string{});
     if (mode == "refuse") {
-        if (!spec.contains("code") && !spec.contains("message")) {
-            return SimResponse::json(nlohmann::json::object(), spec.value("status", 503));
+        if (!fault.contains("code") && !fault.contains("message")) {
+            return SimResponse::json(nlohmann::json::object(), fault.value("status", 503));
         }
-        return SimResponse::error(spec.value("status", 503), spec.value("code", std::string{}),
-                                  spec.value("message", std::string{}));
+        return SimResponse::error(fault.value("status", 503), fault.value("code", std::string{}),
+                                  fault.value("message", std::string{}));
     }
-    if (mode == "malformed") return SimResponse::text("<html>not json</html>", spec.value("status", 200));
+    if (mode == "malformed") return SimResponse::text("<html>not json</html>", fault.value("status", 200));
     return std::nullopt;
 }
 
@@ -60,8 +60,8 @@ std::string nowIso() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
 }
 
-SimResponse delayed(SimResponse response, const nlohmann::json& spec) {
-    if (spec.is_object() && spec.value("mode", std::string{}) == "delay") response.delay = std::chrono::milliseconds(spec.value("delayMs", 0));
+SimResponse delayed(SimResponse response, const nlohmann::json& fault) {
+    if (fault.is_object() && fault.value("mode", std::string{}) == "delay") response.delay = std::chrono::milliseconds(fault.value("delayMs", 0));
     return response;
 }
 

@@ -26,8 +26,8 @@ public:
 constexpr std::size_t kTagLength = core::AesGcm::kTagLength;
 constexpr std::size_t kNonceLength = core::AesGcm::kNonceLength;
 
-// Known answers: AES-256-GCM of the empty text under the all-zero key and nonce (the GCM
-// specification's test case 13), and one PBKDF2-HMAC-SHA-256 iteration of "p" over the salt
+// Known answers: AES-256-GCM of the empty text under the all-zero key and nonce (published GCM
+// test case 13), and one PBKDF2-HMAC-SHA-256 iteration of "p" over the salt
 // 00..0f, as a reference implementation computes it.
 constexpr std::uint8_t kProbeTag[16] = {0x53, 0x0f, 0x8a, 0xfb, 0xc7, 0x45, 0x36, 0xb9,
                                         0xa9, 0x63, 0xb4, 0xf1, 0xc4, 0xcb, 0x73, 0x8b};
