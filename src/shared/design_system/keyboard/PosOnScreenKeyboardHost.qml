@@ -30,6 +30,13 @@ Item {
         x: (root.width - width) / 2
         y: root.height - 16 - height
 
+        // Taps on the keyboard belong to the menu the active field sits in, if any.
+        PosKeyboardTapRegion {
+            objectName: "pos-keyboard-tap-region"
+            anchors.fill: parent
+            groupId: hostState.tapRegionGroup
+        }
+
         PosOnScreenKeyboardPanel {
             anchors.fill: parent
             keyboard: hostState.keyboard

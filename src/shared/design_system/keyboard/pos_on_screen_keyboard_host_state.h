@@ -2,6 +2,7 @@
 
 #include "pos_keyboard_type.h"
 #include "pos_on_screen_keyboard.h"
+#include "pos_keyboard_tap_region.h"
 #include "shared/design_system/pos_display_preferences.h"
 
 #include <QMap>
@@ -25,6 +26,8 @@ class PosOnScreenKeyboardHostState : public QObject {
     Q_PROPERTY(norvek::ds::PosOnScreenKeyboard* keyboard READ keyboard CONSTANT)
     Q_PROPERTY(bool active READ active NOTIFY activeChanged)
     Q_PROPERTY(QQuickItem* activeField READ activeField NOTIFY activeChanged)
+    // The tap-region group of the active field; the keyboard joins it.
+    Q_PROPERTY(QObject* tapRegionGroup READ tapRegionGroup NOTIFY activeChanged)
     Q_PROPERTY(qreal keyboardWidth READ keyboardWidth NOTIFY sizeChanged)
     Q_PROPERTY(qreal keyboardHeight READ keyboardHeight NOTIFY sizeChanged)
     Q_PROPERTY(qreal insetHeight READ insetHeight NOTIFY sizeChanged)
@@ -46,6 +49,7 @@ public:
     PosOnScreenKeyboard* keyboard() { return &keyboard_; }
     bool active() const { return field_ != nullptr; }
     QQuickItem* activeField() const { return field_; }
+    QObject* tapRegionGroup() const { return PosKeyboardTapRegion::groupOf(field_); }
     qreal keyboardWidth() const { return keyboardSize().width(); }
     qreal keyboardHeight() const { return keyboardSize().height(); }
     qreal insetHeight() const { return active() ? kBottomGap + keyboardHeight() : 0; }
