@@ -146,7 +146,22 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     }
     std::vector<std::string> metadataKeys = causalKeys;
     if (options.entityCausalTail) metadataKeys.push_back(options.entityCausalTail->scopeKey);
-    auto reads = co_await db.readForCommit(std::move(projectionKeys), metadataKeys, transaction);
+    auto readsTask = db.readForCommit(std::move(projectionKeys), metadataKeys, transaction);
+
+    // The caller's projections are sealed while the worker reads: sealing needs nothing the
+    // reads return. A failure is held and reported at step 12, where it belongs.
+    std::vector<PresealedProjection> presealed;
+    presealed.reserve(writes.size());
+    for (const auto* write : writes) {
+        PresealedProjection entry;
+        try {
+            entry.encryptedData = sealProjection(*write);
+        } catch (...) {
+            entry.failure = std::current_exception();
+        }
+        presealed.push_back(std::move(entry));
+    }
+    auto reads = co_await std::move(readsTask);
     std::unordered_map<std::string, std::optional<OfflineProjectionRecord>> readRows;
     for (std::size_t k = 0; k < readKeys.size(); ++k) readRows[readKeys[k]] = std::move(reads.projections[k]);
 
@@ -252,16 +267,15 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     envelope["happenedAt"] = offlineInstantText(intent.happenedAt);
     envelope["actorEmployeeId"] = intent.actorEmployeeId ? nlohmann::json(*intent.actorEmployeeId) : nlohmann::json();
     envelope["dependencyIds"] = dependencies;
-    envelope["policyRefs"] = nlohmann::json::parse(policyRefs.dump());
+    envelope["policyRefs"] = nlohmann::json(policyRefs);
     envelope["payloadVersion"] = intent.payloadVersion;
     envelope["payload"] = payload;
     envelope["signingKeyVersion"] = signer_.keyVersion();
-    const auto persisted = nlohmann::json::parse(persistedOfflineEnvelope(branchId_, deviceId_, envelope).dump());
+    const nlohmann::json persisted(persistedOfflineEnvelope(branchId_, deviceId_, envelope));
     const auto signature = signer_.signNow(persisted);
 
     // 10. Payload.
-    auto outboxContext = context("offline-outbox", intent.mutationId);
-    const auto sealedPayload = co_await cipher_.encryptString(canonicalPayload, std::move(outboxContext));
+    const auto sealedPayload = cipher_.encryptNow(canonicalPayload, context("offline-outbox", intent.mutationId));
 
     // 11. Physical inventory journal.
     std::vector<PhysicalInventoryState> states;
@@ -297,24 +311,27 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
             write.entityType = "physical_inventory_journal";
             write.entityId = intent.mutationId;
             write.version = 1;
-            write.data = nlohmann::json::parse(journal->dump());
+            write.data = nlohmann::json(*journal);
             journalWrites.push_back(std::move(write));
         }
     }
     for (const auto& write : journalWrites) writes.push_back(&write);
 
-    // 12. Projections. Sealed as canonical JSON that keeps fractional quantities (stock of
-    // 2.5): projection data is encrypted, not signed, so the signing form's integer-only rule
-    // does not apply to it.
+    // 12. Projections.
     std::unordered_set<std::string> keys;
     std::vector<OfflineProjectionWrite> sealed;
-    for (const auto* write : writes) {
-        const std::string key = write->key();
-        if (!keys.insert(key).second) refuse("An offline transaction cannot write a projection twice.");
-        auto projectionContext = context("offline-projection", key);
-        auto text = core::canonicalJson(write->data);
-        const auto value = co_await cipher_.encryptString(std::move(text), std::move(projectionContext));
-        sealed.push_back({write->partition, write->entityType, write->entityId, write->version, value.toJson().dump(),
+    sealed.reserve(writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        const auto* write = writes[i];
+        if (!keys.insert(write->key()).second) refuse("An offline transaction cannot write a projection twice.");
+        std::string encryptedData;
+        if (i < presealed.size()) {
+            if (presealed[i].failure) std::rethrow_exception(presealed[i].failure);
+            encryptedData = std::move(presealed[i].encryptedData);
+        } else {
+            encryptedData = sealProjection(*write);
+        }
+        sealed.push_back({write->partition, write->entityType, write->entityId, write->version, std::move(encryptedData),
                           write->tombstone});
     }
 
@@ -365,6 +382,13 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
 
     // 16.
     co_return OfflineCommittedMutation{};
+}
+
+// Sealed as canonical JSON that keeps fractional quantities (stock of 2.5): projection data is
+// encrypted, not signed, so the signing form's integer-only rule does not apply to it.
+std::string OfflineRuntime::sealProjection(const OfflinePlainProjectionWrite& write) const {
+    const auto projectionContext = context("offline-projection", write.key());
+    return cipher_.encryptNow(core::canonicalJson(write.data), projectionContext).toJson().dump();
 }
 
 // ---- Projection reads ----

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -93,6 +94,13 @@ private:
     QCoro::Task<OfflineCommittedMutation> commitInside(OfflineMutationIntent intent, OfflinePlainProjectionWrite primaryWrite,
                                                        CommitOptions options, OfflineTransaction transaction);
     QCoro::Task<std::string> decryptProjectionText(OfflineProjectionRecord record) const;
+    // The stored text of a projection's sealed data.
+    std::string sealProjection(const OfflinePlainProjectionWrite& write) const;
+
+    struct PresealedProjection {
+        std::string encryptedData;
+        std::exception_ptr failure;
+    };
 
     std::shared_ptr<OfflineDatabase> database_;
     std::string deviceId_;

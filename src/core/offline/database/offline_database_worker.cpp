@@ -9,38 +9,62 @@
 namespace norvek::offline {
 
 OfflineDatabaseWorker::OfflineDatabaseWorker(std::string path, SetUp setUp)
-    : path_(std::move(path)), setUp_(std::move(setUp)), workerContext_(new QObject), home_(std::make_unique<QObject>()) {
-    thread_.setObjectName(QStringLiteral("norvek.offline.database"));
-    workerContext_->moveToThread(&thread_);
-    QObject::connect(&thread_, &QThread::finished, workerContext_, &QObject::deleteLater);
-    thread_.start();
+    : path_(std::move(path)), setUp_(std::move(setUp)), home_(std::make_unique<QObject>()) {
+    thread_.reset(QThread::create([this] { serve(); }));
+    thread_->setObjectName(QStringLiteral("norvek.offline.database"));
+    thread_->start();
 }
 
 OfflineDatabaseWorker::~OfflineDatabaseWorker() {
-    // Queued closures run first: quit() is handled after the events already posted.
-    QMetaObject::invokeMethod(workerContext_, [this] {
-        if (database_) forgetOfflineStatements(*database_);
-        database_.reset();
-        thread_.quit();
-    }, Qt::QueuedConnection);
-    thread_.wait();
+    // Closures already queued run first; the loop ends once the queue is empty.
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_->wait();
+}
+
+void OfflineDatabaseWorker::serve() {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) break;  // stopping, and nothing left to run
+            task = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        task();
+    }
+    dropConnection();
+}
+
+void OfflineDatabaseWorker::enqueue(std::function<void()> task) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
+void OfflineDatabaseWorker::dropConnection() {
+    if (database_) forgetOfflineStatements(*database_);
+    database_.reset();
 }
 
 void OfflineDatabaseWorker::closeConnection() {
-    QMetaObject::invokeMethod(workerContext_, [this] {
-        if (database_) forgetOfflineStatements(*database_);
-        database_.reset();
-    }, Qt::QueuedConnection);
+    enqueue([this] { dropConnection(); });
 }
 
 void OfflineDatabaseWorker::post(Job job, std::coroutine_handle<> resume) {
     QObject* home = home_.get();
-    QMetaObject::invokeMethod(workerContext_, [this, job = std::move(job), resume, home] {
+    enqueue([this, job = std::move(job), resume, home] {
         std::exception_ptr openError;
         SQLite::Database* connection = this->connection(openError);
         job(connection, openError);
         QMetaObject::invokeMethod(home, [resume] { resume.resume(); }, Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+    });
 }
 
 SQLite::Database* OfflineDatabaseWorker::connection(std::exception_ptr& error) {

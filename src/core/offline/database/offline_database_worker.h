@@ -3,10 +3,13 @@
 #include <QObject>
 #include <QThread>
 
+#include <condition_variable>
 #include <coroutine>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -78,14 +81,22 @@ public:
 private:
     using Job = std::function<void(SQLite::Database*, std::exception_ptr)>;
     void post(Job job, std::coroutine_handle<> resume);
+    void enqueue(std::function<void()> task);
+    // The worker's loop: a plain queue rather than an event loop, since a commit makes several
+    // trips and each pass through an event loop costs more than the statement it carries.
+    void serve();
     // On the worker: the open connection, opening it first when needed.
     SQLite::Database* connection(std::exception_ptr& error);
+    void dropConnection();
 
     std::string path_;
     SetUp setUp_;
-    QThread thread_;
-    QObject* workerContext_;             // lives on the worker thread
     std::unique_ptr<QObject> home_;      // lives on the creating thread; resumes callers there
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> queue_;  // guarded by mutex_
+    bool stopping_ = false;                    // guarded by mutex_
+    std::unique_ptr<QThread> thread_;
     std::unique_ptr<SQLite::Database> database_;  // touched on the worker only
 };
 

@@ -113,6 +113,10 @@ std::shared_ptr<const NativeAesGcmKey> OfflineCipher::loadNativeKey() const {
 
 QCoro::Task<OfflineEncryptedValue> OfflineCipher::encryptString(std::string plainText,
                                                                OfflineEncryptionContext context) const {
+    co_return encryptNow(plainText, context);
+}
+
+OfflineEncryptedValue OfflineCipher::encryptNow(const std::string& plainText, const OfflineEncryptionContext& context) const {
     const Bytes nonce = core::secureRandomBytes(core::AesGcm::kNonceLength);
     const auto native = loadNativeKey();
     const Bytes plain = core::bytesOf(plainText);
@@ -129,8 +133,8 @@ QCoro::Task<OfflineEncryptedValue> OfflineCipher::encryptString(std::string plai
         cipherText = std::move(sealed.cipherText);
         tag = std::move(sealed.tag);
     }
-    co_return OfflineEncryptedValue{keyVersion_, core::base64Encode(nonce), core::base64Encode(cipherText),
-                                    core::base64Encode(tag)};
+    return OfflineEncryptedValue{keyVersion_, core::base64Encode(nonce), core::base64Encode(cipherText),
+                                 core::base64Encode(tag)};
 }
 
 std::string OfflineCipher::open(const Bytes& cipherText, const Bytes& nonce, const Bytes& tag,

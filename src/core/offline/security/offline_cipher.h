@@ -60,6 +60,9 @@ public:
     std::int64_t keyVersion() const { return keyVersion_; }
 
     QCoro::Task<OfflineEncryptedValue> encryptString(std::string plainText, OfflineEncryptionContext context) const;
+    // The same sealing without the task wrapper, for callers already off the UI thread or in a
+    // tight loop.
+    OfflineEncryptedValue encryptNow(const std::string& plainText, const OfflineEncryptionContext& context) const;
     QCoro::Task<std::string> decryptString(OfflineEncryptedValue value, OfflineEncryptionContext context) const;
     // Reads the value first; `context` is called once, only for a value that reads well.
     QCoro::Task<std::string> decryptJson(nlohmann::json json, std::function<OfflineEncryptionContext()> context) const;
