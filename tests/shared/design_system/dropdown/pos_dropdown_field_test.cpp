@@ -56,6 +56,15 @@ PosOnScreenKeyboardHost {
                     items: [{ value: "kg", text: "Kilogram" }]
                 }
                 PosDropdownField {
+                    objectName: "parent"
+                    x: 400; y: 120; width: 300
+                    label: "Parent"
+                    value: ""
+                    items: [{ value: "", text: "No parent" }, { value: "a", text: "Aisle A" }]
+                    isPlaceholder: (v) => v === ""
+                    changedAction: (v) => {}
+                }
+                PosDropdownField {
                     objectName: "category"
                     x: 400; y: 20; width: 300
                     label: "Category"
@@ -79,7 +88,12 @@ struct Fixture {
         EXPECT_NE(root, nullptr) << harness.errors().toStdString();
         harness.settle();
     }
-    QQuickItem* item(const QString& name) { return harness.find(name); }
+    // Menu rows are made when the list lays out, on the next frame: wait for them.
+    QQuickItem* item(const QString& name) {
+        QQuickItem* found = harness.find(name);
+        if (!found && QTest::qWaitFor([&] { return (found = harness.find(name)) != nullptr; }, 1000)) return found;
+        return found;
+    }
     PosDropdownState* state(const char* field) {
         return item(QString::fromLatin1(field))->property("dropdownState").value<PosDropdownState*>();
     }
@@ -142,7 +156,7 @@ TEST(PosDropdownField, TypingOnTheKeyboardSearchesAndATapChooses) {
     EXPECT_EQ(f.root->property("chosen").toStringList(), QStringList{"pear"});
     EXPECT_EQ(f.log(), (QStringList{"change pear open true", "open false", "action pear", "focus"}));
     EXPECT_TRUE(f.box("fruit")->hasActiveFocus());
-    EXPECT_EQ(f.item("pos-dropdown-menu"), nullptr);
+    EXPECT_EQ(f.harness.find("pos-dropdown-menu"), nullptr);
 }
 
 TEST(PosDropdownField, TapsOutsideCloseWithoutChoosingAndReopeningStartsClean) {
@@ -182,6 +196,26 @@ TEST(PosDropdownField, WithoutAnActionItIsMutedAndDoesNotOpen) {
     EXPECT_EQ(value->property("text").toString(), "Kilogram");
     const QColor muted = f.item("locked")->property("palette").value<PosPalette>().textMuted();
     EXPECT_EQ(value->property("color").value<QColor>(), muted);
+}
+
+TEST(PosDropdownField, AValueStandingForNothingIsDrawnAsAPlaceholder) {
+    Fixture f;
+    const PosPalette palette = f.item("parent")->property("palette").value<PosPalette>();
+    struct Case { const char* field; const char* text; QColor color; } cases[] = {
+        {"parent", "No parent", palette.textPlaceholder()},
+        {"fruit", "Apple", palette.text()},
+        {"category", "Select category", palette.textPlaceholder()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QQuickItem* value = nullptr;
+        for (auto* child : f.box(c.field)->findChildren<QQuickItem*>()) {
+            if (child->objectName() == "pos-dropdown-value") value = child;
+        }
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->property("text").toString(), c.text);
+        EXPECT_EQ(value->property("color").value<QColor>(), c.color);
+    }
 }
 
 TEST(PosDropdownField, LosingTheActionWhileOpenClosesAfterTheFrame) {
