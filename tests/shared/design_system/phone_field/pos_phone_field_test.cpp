@@ -1,0 +1,124 @@
+#include "shared/design_system/datetime/pos_text_controller.h"
+#include "shared/design_system/phone_field/pos_phone_field_state.h"
+#include "shared/support/qml_harness.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace norvek::ds;
+using norvek::testing::QmlHarness;
+
+TEST(PosPhoneFieldState, WritesBackUneditedNumbersAndDropsTheTrunkZeroOnEdit) {
+    PosPhoneFieldState state;
+    QSignalSpy wrote(&state, &PosPhoneFieldState::wrote);
+    state.setStoredText("+27 82 000 0001");
+    EXPECT_EQ(state.country(), "ZA");
+    EXPECT_EQ(state.number(), "82 000 0001");
+    EXPECT_EQ(state.prefixText(), "+27");
+    EXPECT_EQ(wrote.count(), 0);
+
+    state.editNumber("82 000 0001");  // same pair: the stored text unchanged
+    EXPECT_EQ(wrote.takeLast().at(0).toString(), "+27 82 000 0001");
+    state.editNumber("082 000 0001");
+    EXPECT_EQ(wrote.takeLast().at(0).toString(), "+27 82 000 0001");
+    state.editNumber("082 000 0002");
+    EXPECT_EQ(state.written(), "+27 82 000 0002");
+
+    // An empty number with another country writes the empty text.
+    state.setStoredText("");
+    state.chooseCountry("gb");
+    EXPECT_EQ(state.country(), "GB");
+    EXPECT_EQ(wrote.takeLast().at(0).toString(), "");
+    EXPECT_EQ(state.countryKey(), "phone-country-GB");
+    EXPECT_EQ(state.countryAnnouncement(), "United Kingdom, +44");
+
+    // A text without "+" or "00" is a South African national number, shown as it is.
+    state.setStoredText("082 000 0001");
+    EXPECT_EQ(state.country(), "ZA");
+    EXPECT_EQ(state.number(), "082 000 0001");
+}
+
+TEST(PosPhoneFieldState, NumberLimitAndCountrySearch) {
+    PosPhoneFieldState state;
+    struct Case { int maxLength; const char* country; int limit; } cases[] = {
+        {40, "ZA", 36}, {40, "BH", 35}, {6, "ZA", 6}, {8, "AE", 6}, {-1, "ZA", 32767},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxLength);
+        state.setStoredText({});
+        state.chooseCountry(c.country);
+        state.setMaxLength(c.maxLength);
+        EXPECT_EQ(state.numberMaxLength(), c.limit);
+    }
+    for (const char* query : {"44", "gb", "united"}) {
+        SCOPED_TRACE(query);
+        QStringList found;
+        for (const QVariant& entry : PosPhoneFieldState::filterCountries(query)) found << entry.toMap().value("iso").toString();
+        EXPECT_TRUE(found.contains("GB"));
+    }
+    EXPECT_EQ(PosPhoneFieldState::countries().size(), 100);
+    EXPECT_EQ(PosPhoneFieldState::countries().front().toMap().value("label").toString(), "Algeria (+213)");
+}
+
+TEST(PosPhoneField, PastedInternationalNumberMovesToItsCountry) {
+    QmlHarness harness;
+    auto* root = harness.load(R"(
+import QtQuick
+import Norvek.Toolkit
+import Norvek.DesignSystem
+Item {
+    property string lastChange: ""
+    PosTextController { id: phoneController; objectName: "controller" }
+    RouteNavigator {
+        objectName: "nav"
+        anchors.fill: parent
+        initialPage: Component {
+            Item {
+                PosPhoneField {
+                    objectName: "phone"; width: 448; label: "Phone"; maxLength: 40; controller: phoneController
+                    onChanged: (text) => lastChange = text
+                }
+            }
+        }
+    }
+}
+)");
+    ASSERT_NE(root, nullptr) << harness.errors().toStdString();
+    auto* controller = harness.find<PosTextController>("controller");
+    ASSERT_NE(harness.find("phone-country-ZA"), nullptr);
+
+    QGuiApplication::clipboard()->setText("+44 20 7946 0000");
+    auto* input = harness.find("pos-field-input");
+    ASSERT_NE(input, nullptr);
+    input->forceActiveFocus();
+    QMetaObject::invokeMethod(input, "paste");
+    harness.settle();
+    EXPECT_NE(harness.find("phone-country-GB"), nullptr);
+    EXPECT_EQ(input->property("text").toString(), "20 7946 0000");
+    EXPECT_EQ(controller->text(), "+44 20 7946 0000");
+    EXPECT_EQ(root->property("lastChange").toString(), "+44 20 7946 0000");
+
+    // A screen that sets the text is read again.
+    controller->setText("+1 415 555 0100");
+    harness.settle();
+    EXPECT_NE(harness.find("phone-country-CA"), nullptr);
+    EXPECT_EQ(input->property("text").toString(), "415 555 0100");
+
+    // The country list: choosing the United States keeps the number.
+    harness.tap(harness.find("phone-country-CA"));
+    auto* search = harness.find("pos-phone-country-search");
+    ASSERT_NE(search, nullptr);
+    auto* searchInput = search->findChild<QQuickItem*>("pos-field-input");
+    ASSERT_NE(searchInput, nullptr);
+    searchInput->forceActiveFocus();
+    for (char key : std::string("united st")) QTest::keyClick(harness.window(), key);
+    harness.settle();
+    harness.tap(harness.find("pos-phone-country-US"));
+    EXPECT_NE(harness.find("phone-country-US"), nullptr);
+    EXPECT_EQ(controller->text(), "+1 415 555 0100");
+}
