@@ -4,6 +4,9 @@
 #include "core/offline/security/offline_mutation_signer.h"
 
 #include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <memory>
 
 using namespace norvek;
 
@@ -47,6 +50,41 @@ void BM_CanonicalJson(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_CanonicalJson)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same text written into memory kept from one call to the next, as the signer does.
+void BM_CanonicalJsonIntoBuffer(benchmark::State& state) {
+    const auto order = orderWithLines(static_cast<int>(state.range(0)));
+    core::CanonicalJsonBuffer buffer;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(core::canonicalOfflineJson(order, buffer).data());
+    }
+    state.counters["bytes"] = static_cast<double>(buffer.text().size());
+}
+BENCHMARK(BM_CanonicalJsonIntoBuffer)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The cryptography alone over a ready canonical text: SHA-256 fingerprint and Ed25519 signature
+// (two SHA-512 passes over the text). The floor of signing an order of that size.
+void BM_FingerprintAndSignatureOfText(benchmark::State& state) {
+    const std::string text = core::canonicalOfflineJson(orderWithLines(static_cast<int>(state.range(0))));
+    const auto keys = benchKeys();
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, keys.signingPrivateKey.data(), 32), &EVP_PKEY_free);
+    unsigned char signature[64];
+    for (auto _ : state) {
+        auto fingerprint = core::sha256({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+        benchmark::DoNotOptimize(fingerprint);
+        const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        std::size_t length = sizeof signature;
+        if (EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+            EVP_DigestSign(ctx.get(), signature, &length, reinterpret_cast<const unsigned char*>(text.data()),
+                           text.size()) != 1) {
+            state.SkipWithError("Ed25519 signing failed");
+            break;
+        }
+        benchmark::DoNotOptimize(signature);
+    }
+}
+BENCHMARK(BM_FingerprintAndSignatureOfText)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // Canonical text, SHA-256 fingerprint and Ed25519 signature together.
 void BM_CanonicalJsonAndSignature(benchmark::State& state) {

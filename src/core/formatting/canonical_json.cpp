@@ -4,7 +4,9 @@
 #include "core/formatting/json_number.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -15,15 +17,20 @@ namespace {
 
 constexpr std::int64_t kMaxSafeInteger = 9007199254740991;  // 2^53 − 1
 
+// What a thread keeps between writes of the std::string forms; larger texts give theirs back.
+constexpr std::size_t kKeptCapacity = std::size_t{1} << 20;
+constexpr std::size_t kInitialCapacity = 4096;
+
 enum class Numbers { safeIntegersOnly, anyFinite };
 
 [[noreturn]] void invalidText() { throw FormatError("Canonical JSON texts must be valid UTF-8."); }
 
+unsigned char byteAt(const char* data, std::size_t at) { return static_cast<unsigned char>(data[at]); }
+
 // Decodes the next code point of UTF-8 text. A three-byte encoded surrogate is returned as
 // that code unit, so lone surrogates carried through from UTF-16 text stay visible.
 char32_t nextCodePoint(std::string_view text, std::size_t& i) {
-    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-    const unsigned char lead = byte(i);
+    const unsigned char lead = byteAt(text.data(), i);
     if (lead < 0x80) {
         ++i;
         return lead;
@@ -36,7 +43,7 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     else invalidText();
     if (i + static_cast<std::size_t>(length) > text.size()) invalidText();
     for (int k = 1; k < length; ++k) {
-        const unsigned char next = byte(i + static_cast<std::size_t>(k));
+        const unsigned char next = byteAt(text.data(), i + static_cast<std::size_t>(k));
         if ((next & 0xC0) != 0x80) invalidText();
         cp = (cp << 6) | (next & 0x3F);
     }
@@ -64,42 +71,100 @@ std::u16string utf16Of(std::string_view text) {
     return units;
 }
 
-// A growable output whose single-byte writes compile to a store and an increment.
-class Output {
+// Per byte: whether it is copied as it is inside a string, and the letter of its two-character
+// escape when it has one.
+struct ByteClasses {
+    std::array<bool, 256> plain{};
+    std::array<char, 256> shortEscape{};
+};
+
+constexpr ByteClasses kBytes = [] {
+    ByteClasses classes;
+    for (int b = 0x20; b < 0x80; ++b) classes.plain[static_cast<std::size_t>(b)] = b != '"' && b != '\\';
+    classes.shortEscape['"'] = '"';
+    classes.shortEscape['\\'] = '\\';
+    classes.shortEscape[0x08] = 'b';
+    classes.shortEscape[0x09] = 't';
+    classes.shortEscape[0x0A] = 'n';
+    classes.shortEscape[0x0C] = 'f';
+    classes.shortEscape[0x0D] = 'r';
+    return classes;
+}();
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// Non-zero when one of the eight bytes is not plain: a control character, a quotation mark, a
+// backslash or a byte of a non-ASCII character.
+[[gnu::always_inline]] inline std::uint64_t specialBytes(std::uint64_t chunk) {
+    const auto zeroByte = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighBits; };
+    return ((chunk - kOnes * 0x20) & ~chunk & kHighBits) | zeroByte(chunk ^ (kOnes * '"')) |
+           zeroByte(chunk ^ (kOnes * '\\')) | (chunk & kHighBits);
+}
+
+// UTF-8 byte order equals UTF-16 order unless a key holds a character from U+D800 up, where
+// supplementary characters (surrogate pairs in UTF-16) sort before U+E000..U+FFFF.
+bool needsUtf16Order(std::string_view key) {
+    for (char ch : key) {
+        if (static_cast<unsigned char>(ch) >= 0xED) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Writes into a buffer's space, growing it as needed; the buffer learns the text's length
+// from finish().
+class CanonicalOutput {
 public:
-    Output() { text_.resize(4096); }
+    explicit CanonicalOutput(CanonicalJsonBuffer& buffer) : buffer_(buffer) {
+        if (buffer_.space_.size() < kInitialCapacity) buffer_.space_.resize(kInitialCapacity);
+        buffer_.size_ = 0;
+        data_ = buffer_.space_.data();
+        cursor_ = data_;
+        limit_ = data_ + buffer_.space_.size();
+    }
 
     [[gnu::always_inline]] void put(char ch) {
-        if (size_ == text_.size()) grow(1);
-        text_[size_++] = ch;
+        if (cursor_ == limit_) grow(1);
+        *cursor_++ = ch;
     }
     [[gnu::always_inline]] void put(std::string_view part) {
-        if (size_ + part.size() > text_.size()) grow(part.size());
-        std::memcpy(text_.data() + size_, part.data(), part.size());
-        size_ += part.size();
+        std::memcpy(reserve(part.size()), part.data(), part.size());
+        cursor_ += part.size();
     }
-    // Room for `count` bytes at the returned pointer; commit with advance().
+    // Room for `count` bytes at the returned pointer; commit what was written with advance().
     [[gnu::always_inline]] char* reserve(std::size_t count) {
-        if (size_ + count > text_.size()) grow(count);
-        return text_.data() + size_;
+        if (static_cast<std::size_t>(limit_ - cursor_) < count) grow(count);
+        return cursor_;
     }
-    void advance(std::size_t count) { size_ += count; }
-    std::size_t size() const { return size_; }
-    void truncate(std::size_t size) { size_ = size; }
+    void advance(std::size_t count) { cursor_ += count; }
+    std::size_t size() const { return static_cast<std::size_t>(cursor_ - data_); }
+    void truncate(std::size_t size) { cursor_ = data_ + size; }
 
-    std::string take() {
-        text_.resize(size_);
-        return std::move(text_);
+    std::string_view finish() {
+        buffer_.size_ = size();
+        return buffer_.text();
     }
 
 private:
-    [[gnu::noinline]] void grow(std::size_t extra) { text_.resize(std::max(text_.size() * 2, size_ + extra)); }
+    [[gnu::noinline]] void grow(std::size_t extra) {
+        const std::size_t used = size();
+        buffer_.space_.resize(std::max(buffer_.space_.size() * 2, used + extra));
+        data_ = buffer_.space_.data();
+        cursor_ = data_ + used;
+        limit_ = data_ + buffer_.space_.size();
+    }
 
-    std::string text_;
-    std::size_t size_ = 0;
+    CanonicalJsonBuffer& buffer_;
+    char* data_ = nullptr;
+    char* cursor_ = nullptr;
+    char* limit_ = nullptr;
 };
 
-void appendUtf8(Output& out, char32_t cp) {
+namespace {
+
+void appendUtf8(CanonicalOutput& out, char32_t cp) {
     char* at = out.reserve(4);
     std::size_t n = 0;
     if (cp < 0x80) {
@@ -120,7 +185,7 @@ void appendUtf8(Output& out, char32_t cp) {
     out.advance(n);
 }
 
-void appendUnitEscape(Output& out, char32_t unit) {
+void appendUnitEscape(CanonicalOutput& out, char32_t unit) {
     static constexpr char kHex[] = "0123456789abcdef";
     char* at = out.reserve(6);
     at[0] = '\\';
@@ -129,40 +194,53 @@ void appendUnitEscape(Output& out, char32_t unit) {
     out.advance(6);
 }
 
-void appendString(Output& out, std::string_view text) {
+void appendAsciiEscape(CanonicalOutput& out, unsigned char ch) {
+    if (const char letter = kBytes.shortEscape[ch]) {
+        char* at = out.reserve(2);
+        at[0] = '\\';
+        at[1] = letter;
+        out.advance(2);
+    } else {
+        appendUnitEscape(out, ch);
+    }
+}
+
+// Writes the quoted string; returns whether it holds a non-ASCII character.
+bool appendString(CanonicalOutput& out, std::string_view text) {
+    const char* const data = text.data();
+    const std::size_t n = text.size();
+    bool nonAscii = false;
     out.put('"');
     std::size_t i = 0;
-    while (i < text.size()) {
-        // Plain ASCII runs are copied as they are.
-        std::size_t run = i;
-        while (run < text.size()) {
-            const auto ch = static_cast<unsigned char>(text[run]);
-            if (ch < 0x20 || ch == '"' || ch == '\\' || ch >= 0x80) break;
-            ++run;
+    for (;;) {
+        // Plain bytes are copied eight at a time, then one by one up to the next special byte.
+        char* at = out.reserve(n - i + 8);
+        const std::size_t start = i;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, data + i, 8);
+            if (specialBytes(chunk)) break;
+            std::memcpy(at + (i - start), &chunk, 8);
         }
-        out.put(text.substr(i, run - i));
-        i = run;
-        if (i >= text.size()) break;
-        const auto ch = static_cast<unsigned char>(text[i]);
+        while (i < n && kBytes.plain[byteAt(data, i)]) {
+            at[i - start] = data[i];
+            ++i;
+        }
+        out.advance(i - start);
+        if (i == n) break;
+
+        const unsigned char ch = byteAt(data, i);
         if (ch < 0x80) {
             ++i;
-            switch (ch) {
-            case '"': out.put("\\\""); break;
-            case '\\': out.put("\\\\"); break;
-            case 0x08: out.put("\\b"); break;
-            case 0x09: out.put("\\t"); break;
-            case 0x0A: out.put("\\n"); break;
-            case 0x0C: out.put("\\f"); break;
-            case 0x0D: out.put("\\r"); break;
-            default: appendUnitEscape(out, ch); break;
-            }
+            appendAsciiEscape(out, ch);
             continue;
         }
+        nonAscii = true;
         const std::size_t sequenceStart = i;
         const char32_t cp = nextCodePoint(text, i);
         if (isHighSurrogate(cp)) {
             std::size_t after = i;
-            if (after < text.size()) {
+            if (after < n) {
                 const char32_t low = nextCodePoint(text, after);
                 if (isLowSurrogate(low)) {
                     appendUtf8(out, 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00));
@@ -178,42 +256,29 @@ void appendString(Output& out, std::string_view text) {
         }
     }
     out.put('"');
-}
-
-// UTF-8 byte order equals UTF-16 order unless a key holds a character from U+D800 up, where
-// supplementary characters (surrogate pairs in UTF-16) sort before U+E000..U+FFFF.
-bool needsUtf16Order(std::string_view key) {
-    unsigned char highest = 0;
-    for (char ch : key) highest = std::max(highest, static_cast<unsigned char>(ch));
-    return highest >= 0xED;
+    return nonAscii;
 }
 
 template <class Json>
 class Writer {
 public:
-    explicit Writer(Numbers numbers) : numbers_(numbers) {}
+    Writer(Numbers numbers, CanonicalOutput& out) : numbers_(numbers), out_(out) {}
 
-    std::string write(const Json& value) {
-        append(value);
-        return out_.take();
-    }
-
-private:
     void append(const Json& value) {
         using T = typename Json::value_t;
         switch (value.type()) {
         case T::null: out_.put("null"); return;
-        case T::boolean: out_.put(value.template get<bool>() ? "true" : "false"); return;
-        case T::string: appendString(out_, value.template get_ref<const typename Json::string_t&>()); return;
+        case T::boolean: out_.put(*value.template get_ptr<const typename Json::boolean_t*>() ? "true" : "false"); return;
+        case T::string: appendString(out_, *value.template get_ptr<const typename Json::string_t*>()); return;
         case T::number_integer: {
-            const auto number = value.template get<std::int64_t>();
+            const std::int64_t number = *value.template get_ptr<const typename Json::number_integer_t*>();
             if (numbers_ == Numbers::safeIntegersOnly && (number > kMaxSafeInteger || number < -kMaxSafeInteger))
                 throw unsafeNumber();
             appendInteger(number);
             return;
         }
         case T::number_unsigned: {
-            const auto number = value.template get<std::uint64_t>();
+            const std::uint64_t number = *value.template get_ptr<const typename Json::number_unsigned_t*>();
             if (numbers_ == Numbers::safeIntegersOnly && number > static_cast<std::uint64_t>(kMaxSafeInteger))
                 throw unsafeNumber();
             appendInteger(number);
@@ -221,12 +286,13 @@ private:
         }
         case T::number_float:
             if (numbers_ == Numbers::safeIntegersOnly) throw unsafeNumber();
-            out_.put(jsonNumberText(value.template get<double>()));
+            out_.put(jsonNumberText(*value.template get_ptr<const typename Json::number_float_t*>()));
             return;
         case T::array: {
+            const auto& elements = *value.template get_ptr<const typename Json::array_t*>();
             out_.put('[');
             bool first = true;
-            for (const auto& element : value) {
+            for (const auto& element : elements) {
                 if (!first) out_.put(',');
                 first = false;
                 append(element);
@@ -234,14 +300,17 @@ private:
             out_.put(']');
             return;
         }
-        case T::object: appendObject(value); return;
+        case T::object: appendObject(*value.template get_ptr<const typename Json::object_t*>()); return;
         case T::binary:
         case T::discarded: break;
         }
         throw FormatError(std::string("Unsupported canonical offline value: ") + value.type_name());
     }
 
-    void appendObject(const Json& object) {
+private:
+    using Members = typename Json::object_t;
+
+    void appendObject(const Members& members) {
         // A plain map iterates in byte order, which is UTF-16 order unless a key holds a
         // character from U+D800 up; only then is the object written again in sorted order.
         if constexpr (std::is_same_v<Json, nlohmann::json>) {
@@ -249,14 +318,15 @@ private:
             bool utf16Order = false;
             out_.put('{');
             bool first = true;
-            for (auto it = object.begin(); it != object.end(); ++it) {
-                if (needsUtf16Order(it.key())) {
+            for (const auto& [key, value] : members) {
+                if (!first) out_.put(',');
+                first = false;
+                if (appendString(out_, key) && needsUtf16Order(key)) {
                     utf16Order = true;
                     break;
                 }
-                if (!first) out_.put(',');
-                first = false;
-                appendMember(it.key(), it.value());
+                out_.put(':');
+                append(value);
             }
             if (!utf16Order) {
                 out_.put('}');
@@ -264,12 +334,16 @@ private:
             }
             out_.truncate(start);
         }
+        appendSorted(members);
+    }
+
+    void appendSorted(const Members& members) {
         bool utf16Order = false;
-        for (auto it = object.begin(); it != object.end() && !utf16Order; ++it) utf16Order = needsUtf16Order(it.key());
+        for (auto it = members.begin(); it != members.end() && !utf16Order; ++it) utf16Order = needsUtf16Order(it->first);
         using Entry = std::pair<const std::string*, const Json*>;
         std::vector<Entry> entries;
-        entries.reserve(object.size());
-        for (auto it = object.begin(); it != object.end(); ++it) entries.emplace_back(&it.key(), &it.value());
+        entries.reserve(members.size());
+        for (const auto& [key, value] : members) entries.emplace_back(&key, &value);
         if (utf16Order) {
             std::vector<std::pair<std::u16string, Entry>> keyed;
             keyed.reserve(entries.size());
@@ -284,15 +358,11 @@ private:
         for (const auto& [key, value] : entries) {
             if (!first) out_.put(',');
             first = false;
-            appendMember(*key, *value);
+            appendString(out_, *key);
+            out_.put(':');
+            append(*value);
         }
         out_.put('}');
-    }
-
-    void appendMember(const std::string& key, const Json& value) {
-        appendString(out_, key);
-        out_.put(':');
-        append(value);
     }
 
     template <class Integer>
@@ -304,20 +374,46 @@ private:
     static FormatError unsafeNumber() { return FormatError("Offline canonical numbers must be finite safe integers."); }
 
     Numbers numbers_;
-    Output out_;
+    CanonicalOutput& out_;
 };
+
+template <class Json>
+std::string_view write(const Json& value, Numbers numbers, CanonicalJsonBuffer& buffer) {
+    CanonicalOutput out(buffer);
+    Writer<Json>(numbers, out).append(value);
+    return out.finish();
+}
+
+// Written into the thread's own buffer, then copied out at its exact size: one allocation per
+// text instead of a chain of growing ones.
+template <class Json>
+std::string writeText(const Json& value, Numbers numbers) {
+    thread_local CanonicalJsonBuffer buffer;
+    std::string text(write(value, numbers, buffer));
+    if (buffer.capacity() > kKeptCapacity) buffer.release();
+    return text;
+}
 
 }  // namespace
 
-std::string canonicalOfflineJson(const nlohmann::json& value) {
-    return Writer<nlohmann::json>(Numbers::safeIntegersOnly).write(value);
-}
+std::string canonicalOfflineJson(const nlohmann::json& value) { return writeText(value, Numbers::safeIntegersOnly); }
 std::string canonicalOfflineJson(const nlohmann::ordered_json& value) {
-    return Writer<nlohmann::ordered_json>(Numbers::safeIntegersOnly).write(value);
+    return writeText(value, Numbers::safeIntegersOnly);
 }
-std::string canonicalJson(const nlohmann::json& value) { return Writer<nlohmann::json>(Numbers::anyFinite).write(value); }
-std::string canonicalJson(const nlohmann::ordered_json& value) {
-    return Writer<nlohmann::ordered_json>(Numbers::anyFinite).write(value);
+std::string canonicalJson(const nlohmann::json& value) { return writeText(value, Numbers::anyFinite); }
+std::string canonicalJson(const nlohmann::ordered_json& value) { return writeText(value, Numbers::anyFinite); }
+
+std::string_view canonicalOfflineJson(const nlohmann::json& value, CanonicalJsonBuffer& buffer) {
+    return write(value, Numbers::safeIntegersOnly, buffer);
+}
+std::string_view canonicalOfflineJson(const nlohmann::ordered_json& value, CanonicalJsonBuffer& buffer) {
+    return write(value, Numbers::safeIntegersOnly, buffer);
+}
+std::string_view canonicalJson(const nlohmann::json& value, CanonicalJsonBuffer& buffer) {
+    return write(value, Numbers::anyFinite, buffer);
+}
+std::string_view canonicalJson(const nlohmann::ordered_json& value, CanonicalJsonBuffer& buffer) {
+    return write(value, Numbers::anyFinite, buffer);
 }
 
 }  // namespace norvek::core

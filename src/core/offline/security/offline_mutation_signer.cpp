@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace norvek::offline {
 
@@ -20,7 +21,7 @@ PKeyPtr publicKeyFrom(const core::Bytes& raw) {
     return PKeyPtr(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, raw.data(), raw.size()), &EVP_PKEY_free);
 }
 
-core::Bytes signRaw(EVP_PKEY* key, const std::string& message) {
+core::Bytes signRaw(EVP_PKEY* key, std::string_view message) {
     MdCtxPtr ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     core::Bytes signature(kSignatureBytes);
     std::size_t length = signature.size();
@@ -33,18 +34,38 @@ core::Bytes signRaw(EVP_PKEY* key, const std::string& message) {
     return signature;
 }
 
-bool verifyRaw(EVP_PKEY* key, const std::string& message, const core::Bytes& signature) {
+bool verifyRaw(EVP_PKEY* key, std::string_view message, const core::Bytes& signature) {
     MdCtxPtr ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     return ctx && EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key) == 1 &&
            EVP_DigestVerify(ctx.get(), signature.data(), signature.size(),
                             reinterpret_cast<const unsigned char*>(message.data()), message.size()) == 1;
 }
 
-std::span<const std::uint8_t> bytesView(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+std::string fingerprintOf(std::string_view canonical) {
+    return core::hexLower(core::sha256({reinterpret_cast<const std::uint8_t*>(canonical.data()), canonical.size()}));
 }
 
-std::string fingerprintOf(const std::string& canonical) { return core::hexLower(core::sha256(bytesView(canonical))); }
+// Large orders are written into the same memory call after call on a thread; an exceptionally
+// large text gives its memory back afterwards.
+constexpr std::size_t kKeptCanonicalBytes = std::size_t{1} << 20;
+
+class ThreadCanonicalText {
+public:
+    ThreadCanonicalText() = default;
+    ThreadCanonicalText(const ThreadCanonicalText&) = delete;
+    ThreadCanonicalText& operator=(const ThreadCanonicalText&) = delete;
+    ~ThreadCanonicalText() {
+        if (buffer().capacity() > kKeptCanonicalBytes) buffer().release();
+    }
+
+    std::string_view of(const nlohmann::json& map) { return core::canonicalOfflineJson(map, buffer()); }
+
+private:
+    static core::CanonicalJsonBuffer& buffer() {
+        thread_local core::CanonicalJsonBuffer perThread;
+        return perThread;
+    }
+};
 
 }  // namespace
 
@@ -71,10 +92,14 @@ OfflineMutationSigner::OfflineMutationSigner(const OfflineDeviceKeys& keys)
     if (EVP_PKEY_get_raw_public_key(key, derived.data(), &length) != 1 || derived != publicKey_) {
         throw std::invalid_argument("The Ed25519 public key does not belong to the private key.");
     }
+    EVP_PKEY* ownPublic = publicKeyFrom(publicKey_).release();
+    if (!ownPublic) throw std::invalid_argument("The Ed25519 public key is not usable.");
+    publicKeyObject_ = std::shared_ptr<void>(ownPublic, [](void* k) { EVP_PKEY_free(static_cast<EVP_PKEY*>(k)); });
 }
 
 OfflineMutationSignature OfflineMutationSigner::signNow(const nlohmann::json& map) const {
-    const std::string canonical = core::canonicalOfflineJson(map);
+    ThreadCanonicalText text;
+    const std::string_view canonical = text.of(map);
     return {
         .keyVersion = version_,
         .fingerprint = fingerprintOf(canonical),
@@ -85,13 +110,18 @@ OfflineMutationSignature OfflineMutationSigner::signNow(const nlohmann::json& ma
 
 bool OfflineMutationSigner::verifyNow(const nlohmann::json& map, const OfflineMutationSignature& signature) const {
     if (signature.keyVersion != version_) return false;
-    const std::string canonical = core::canonicalOfflineJson(map);
+    ThreadCanonicalText text;
+    const std::string_view canonical = text.of(map);
     if (fingerprintOf(canonical) != signature.fingerprint) return false;
     const auto signatureBytes = core::base64Decode(signature.signature);
     const auto publicKeyBytes = core::base64Decode(signature.publicKey);
     if (!signatureBytes || !publicKeyBytes || signatureBytes->size() != kSignatureBytes ||
         publicKeyBytes->size() != kKeyBytes) {
         return false;
+    }
+    // The record names the key that verifies; this device's own is already built.
+    if (*publicKeyBytes == publicKey_) {
+        return verifyRaw(static_cast<EVP_PKEY*>(publicKeyObject_.get()), canonical, *signatureBytes);
     }
     const auto publicKey = publicKeyFrom(*publicKeyBytes);
     return publicKey && verifyRaw(publicKey.get(), canonical, *signatureBytes);

@@ -24,7 +24,7 @@ nlohmann::ordered_json persistedOfflineEnvelope(const std::string& branchId, con
                                                 const nlohmann::json& exchangeEnvelope);
 
 // Signs and verifies mutations over their canonical JSON bytes. Holds only immutable data, so
-// calls may overlap freely. Canonical failures (real numbers, unsafe integers) are thrown as
+// calls may overlap freely; each thread writes canonical texts into memory of its own. Canonical failures (real numbers, unsafe integers) are thrown as
 // FormatError by both sign and verify; every other mismatch verifies false.
 class OfflineMutationSigner {
 public:
@@ -44,7 +44,10 @@ public:
 private:
     std::int64_t version_;
     core::Bytes publicKey_;
-    std::shared_ptr<void> privateKey_;  // EVP_PKEY
+    // EVP_PKEY objects, built once and only read afterwards, so threads may sign and verify
+    // with them at the same time.
+    std::shared_ptr<void> privateKey_;
+    std::shared_ptr<void> publicKeyObject_;  // of publicKey_
 };
 
 }  // namespace norvek::offline

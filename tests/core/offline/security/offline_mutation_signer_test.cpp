@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
+#include <thread>
+#include <vector>
+
 using namespace norvek::offline;
 using norvek::core::hexDecode;
 using nlohmann::json;
@@ -93,4 +96,43 @@ TEST(OfflineMutationSigner, PersistedEnvelopeKeepsItsMemberOrder) {
     const auto envelope = persistedOfflineEnvelope("br-1", "dev-1", json{{"mutationId", "m-1"}});
     EXPECT_EQ(envelope.dump(),
               R"({"integrityVersion":"offline-persisted-envelope-v2","deviceId":"dev-1","branchId":"br-1","exchangeEnvelope":{"mutationId":"m-1"}})");
+}
+
+TEST(OfflineMutationSigner, WorkerThreadsSignAndVerifyTheSameAsOneThread) {
+    const OfflineMutationSigner signer(rfcKeys());
+    // Maps of very different sizes, so each thread's canonical memory grows and is reused.
+    std::vector<json> maps;
+    for (int lines : {0, 3, 400, 1, 2000}) {
+        json map = mutation();
+        for (int i = 0; i < lines; ++i) map["payload"]["lines"].push_back({{"sku", "S" + std::to_string(i)}, {"qty", i}});
+        maps.push_back(std::move(map));
+    }
+    std::vector<OfflineMutationSignature> expected;
+    for (const auto& map : maps) expected.push_back(signer.signNow(map));
+
+    std::vector<int> mismatches(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < mismatches.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 5; ++round) {
+                for (std::size_t i = 0; i < maps.size(); ++i) {
+                    const std::size_t at = (i + t) % maps.size();
+                    if (!(signer.signNow(maps[at]) == expected[at]) || !signer.verifyNow(maps[at], expected[at]))
+                        ++mismatches[t];
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(mismatches, std::vector<int>(4, 0));
+}
+
+TEST(OfflineMutationSigner, TextLargerThanTheKeptMemorySignsAndVerifies) {
+    const OfflineMutationSigner signer(rfcKeys());
+    const json large = {{"note", std::string(3 << 20, 'n')}};
+    const auto signature = signer.signNow(large);
+    EXPECT_EQ(signature.fingerprint,
+              norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf("{\"note\":\"" + std::string(3 << 20, 'n') + "\"}"))));
+    EXPECT_TRUE(signer.verifyNow(large, signature));
+    EXPECT_TRUE(signer.verifyNow(mutation(), signer.signNow(mutation())));
 }
