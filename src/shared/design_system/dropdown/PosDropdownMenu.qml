@@ -17,7 +17,20 @@ Item {
     readonly property real searchHeight: dropdown.searchFlag ? PosDropdownTokens.searchHeight + 2 * PosDropdownTokens.searchPadding + 1 : 0
     readonly property real listHeight: shownRows.length === 0 ? emptyText.implicitHeight
                                       : Math.min(PosDropdownTokens.listMaxHeight, shownRows.length * itemHeight)
+    // The hover text of the row under the pointer (its path in a tree, its fold action).
+    property string tipText: ""
+    property point tipAt: Qt.point(0, 0)
+
     readonly property rect place: PosDropdownTokens.menuRect(fieldRect(), Qt.size(root.width, root.height), searchHeight + listHeight + 2)
+
+    function showTip(shown: bool, text: string, over: Item) {
+        if (!shown || text === "") {
+            root.tipText = ""
+            return
+        }
+        root.tipAt = over.mapToItem(root, 0, over.height + 4)
+        root.tipText = text
+    }
 
     function fieldRect(): rect {
         const anchor = root.dropdown.anchor
@@ -146,6 +159,10 @@ Item {
                         Accessible.role: Accessible.Button
                         Accessible.name: row.modelData.foldTooltip
 
+                        HoverHandler {
+                            onHoveredChanged: root.showTip(hovered, row.modelData.foldTooltip, parent)
+                        }
+
                         PosIcon {
                             anchors.centerIn: parent
                             icon: row.modelData.foldIcon
@@ -166,6 +183,10 @@ Item {
                         Accessible.role: Accessible.Button
                         Accessible.name: row.modelData.label
                         Accessible.description: row.modelData.tooltip
+
+                        HoverHandler {
+                            onHoveredChanged: root.showTip(hovered, row.modelData.tooltip, parent)
+                        }
 
                         Text {
                             x: PosDropdownTokens.itemPadding
@@ -207,6 +228,33 @@ Item {
                     }
                 }
             }
+        }
+    }
+
+    Rectangle {
+        objectName: "pos-dropdown-tooltip"
+        visible: tipDelay.shown && root.tipText !== ""
+        x: Math.max(PosDropdownTokens.screenMargin, Math.min(root.tipAt.x, root.width - width - PosDropdownTokens.screenMargin))
+        y: root.tipAt.y
+        width: tipLabel.implicitWidth + 16
+        height: tipLabel.implicitHeight + 8
+        radius: 4
+        color: root.palette.textStrong
+
+        Text {
+            id: tipLabel
+            anchors.centerIn: parent
+            text: root.tipText
+            color: root.palette.surface
+            font.pixelSize: 12
+        }
+        Timer {
+            id: tipDelay
+            property bool shown: false
+            interval: 500
+            running: root.tipText !== ""
+            onRunningChanged: if (running) shown = false
+            onTriggered: shown = true
         }
     }
 }

@@ -37,6 +37,7 @@ class PosDropdownTokens : public QObject {
     Q_PROPERTY(qreal searchPadding READ searchPadding CONSTANT)
     Q_PROPERTY(qreal emptyPadding READ emptyPadding CONSTANT)
     Q_PROPERTY(qreal menuRadius READ menuRadius CONSTANT)
+    Q_PROPERTY(qreal screenMargin READ screenMargin CONSTANT)
     Q_PROPERTY(qreal itemFontSize READ itemFontSize CONSTANT)
     Q_PROPERTY(qreal itemPadding READ itemPadding CONSTANT)
     Q_PROPERTY(QString noMatchesText READ noMatchesText CONSTANT)
@@ -86,6 +87,7 @@ public:
     static qreal searchPadding() { return kSearchPadding; }
     static qreal emptyPadding() { return kEmptyPadding; }
     static qreal menuRadius() { return kMenuRadius; }
+    static qreal screenMargin() { return kScreenMargin; }
     static qreal itemFontSize() { return kItemFontSize; }
     static qreal itemPadding() { return kItemPadding; }
     static QString noMatchesText() { return kNoMatches; }

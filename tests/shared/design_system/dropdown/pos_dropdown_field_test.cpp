@@ -65,8 +65,19 @@ PosOnScreenKeyboardHost {
                     changedAction: (v) => {}
                 }
                 PosDropdownField {
+                    objectName: "payment"
+                    x: 400; y: 220; width: 300
+                    label: "Payment"
+                    value: "card"
+                    items: [{ value: "card", text: "Card" }, { value: "cash", text: "Cash" }]
+                    selectedBuilder: Component {
+                        Text { objectName: "custom-selected"; property var value; text: "Paid by " + value }
+                    }
+                    changedAction: (v) => {}
+                }
+                PosDropdownField {
                     objectName: "category"
-                    x: 400; y: 20; width: 300
+                    x: 800; y: 20; width: 300
                     label: "Category"
                     items: [{ value: "fruit", text: "Fruit" }, { value: "citrus", text: "Citrus" },
                             { value: "lemon", text: "Lemon" }, { value: "bread", text: "Bread" }]
@@ -218,6 +229,16 @@ TEST(PosDropdownField, AValueStandingForNothingIsDrawnAsAPlaceholder) {
     }
 }
 
+TEST(PosDropdownField, ASelectedBuilderDrawsTheChosenValue) {
+    Fixture f;
+    auto* custom = f.item("custom-selected");
+    ASSERT_NE(custom, nullptr);
+    EXPECT_EQ(custom->property("text").toString(), "Paid by card");
+    f.tap(f.box("payment"));
+    f.tap(f.item("tree-option-cash"));
+    EXPECT_EQ(f.item("custom-selected")->property("text").toString(), "Paid by cash");
+}
+
 TEST(PosDropdownField, LosingTheActionWhileOpenClosesAfterTheFrame) {
     Fixture f;
     auto* fruit = f.state("fruit");
@@ -277,7 +298,20 @@ TEST(PosDropdownField, TreeRowsFoldAndSearchKeepsTheWayToAMatch) {
     EXPECT_EQ(f.rowKeys(category), (QStringList{"fruit", "citrus", "lemon"}));
     EXPECT_FALSE(category->rows()[0].toMap().value("foldEnabled").toBool());
 
-    f.tap(f.item("tree-option-lemon"));
+    // Resting the pointer on an option tells its whole path.
+    auto* lemon = f.item("tree-option-lemon");
+    ASSERT_NE(lemon, nullptr);
+    const QPoint over = lemon->mapToScene({lemon->width() / 2, lemon->height() / 2}).toPoint();
+    for (const QPoint& point : {over - QPoint(4, 0), over}) {
+        QTest::mouseMove(f.harness.window(), point);
+        f.harness.settle();
+    }
+    auto* tip = f.item("pos-dropdown-tooltip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 2000));
+    EXPECT_EQ(f.item("pos-dropdown-menu")->parentItem()->property("tipText").toString(), "Fruit / Citrus / Lemon");
+
+    f.tap(lemon);
     EXPECT_EQ(f.shownText("category"), "Lemon");
     f.tap(f.box("category"));
     EXPECT_EQ(f.rowKeys(category), (QStringList{"fruit", "citrus", "lemon", "bread"}));
