@@ -41,6 +41,7 @@ PosOnScreenKeyboardHost {
                         { value: "kiwi", text: "Kiwi" }, { value: "pear", text: "Pear" }
                     ]
                     changedAction: host.fruitAction
+                    validator: (v) => v === "kiwi" ? "Kiwi is out of season." : null
                 }
                 Connections {
                     target: fruit.dropdownState
@@ -258,8 +259,12 @@ TEST(PosDropdownField, ACallersNewValueReplacesTheChoiceWithoutTheAction) {
     EXPECT_EQ(fruit->current(), "date");
     f.root->setProperty("resetValue", "apple");  // the same value keeps the user's choice
     EXPECT_EQ(fruit->current(), "date");
+    EXPECT_TRUE(fruit->validate());
     f.root->setProperty("resetValue", "kiwi");
     EXPECT_EQ(f.shownText("fruit"), "Kiwi");
+    // Validation sees the caller's new value and shows its message under the field.
+    EXPECT_FALSE(fruit->validate());
+    EXPECT_EQ(f.item("fruit")->property("shownError").toString(), "Kiwi is out of season.");
     EXPECT_EQ(f.root->property("chosen").toStringList(), QStringList{"date"});
 }
 
