@@ -14,9 +14,13 @@ Item {
     property bool actionEnabled: true
     readonly property bool running: recovery.running
 
+    // In a dialog footer the button takes the footer's look.
+    readonly property bool inFooter: PosDialogFooterAction.active
+
     objectName: "pos-recovery-action"
-    implicitWidth: Math.max(PosTheme.buttonMinWidth, caption.implicitWidth + 32)
-    implicitHeight: PosTheme.buttonMinHeight
+    implicitWidth: inFooter ? Math.max(root.PosDialogFooterAction.minWidth, caption.implicitWidth + 2 * root.PosDialogFooterAction.sidePadding)
+                            : Math.max(PosTheme.buttonMinWidth, caption.implicitWidth + 32)
+    implicitHeight: inFooter ? root.PosDialogFooterAction.minHeight : PosTheme.buttonMinHeight
 
     Accessible.role: Accessible.Button
     Accessible.name: root.label
@@ -29,18 +33,25 @@ Item {
     }
 
     Rectangle {
+        objectName: "pos-recovery-action-fill"
         anchors.fill: parent
-        radius: PosTheme.buttonRadius
-        color: root.primary ? root.PosButtonStyles.of.primaryBackground : "transparent"
-        opacity: recovery.pressable || recovery.running ? 1 : 0.5
+        radius: root.inFooter ? root.PosDialogFooterAction.radius : PosTheme.buttonRadius
+        color: root.primary ? root.PosButtonStyles.of.primaryBackground
+             : root.PosDialogFooterAction.active ? root.PosDialogFooterAction.textBackground(area.containsMouse, area.pressed) : "transparent"
+        opacity: recovery.pressable || recovery.running || (root.inFooter && !root.primary) ? 1 : 0.5
     }
 
     Text {
         id: caption
+        objectName: "pos-recovery-action-label"
         anchors.centerIn: parent
         text: root.label
-        font: root.PosColors.theme.textStyle("labelLarge").font
-        color: root.primary ? root.PosButtonStyles.of.primaryForeground : root.PosButtonStyles.of.secondaryForeground
+        font.family: root.PosColors.theme.textStyle("labelLarge").font.family
+        font.pixelSize: root.inFooter ? root.PosDialogFooterAction.labelSize : root.PosColors.theme.textStyle("labelLarge").font.pixelSize
+        font.weight: root.inFooter ? root.PosDialogFooterAction.labelWeight : root.PosColors.theme.textStyle("labelLarge").font.weight
+        color: root.primary ? root.PosButtonStyles.of.primaryForeground
+             : root.PosDialogFooterAction.active ? root.PosDialogFooterAction.textForeground(recovery.pressable || recovery.running)
+             : root.PosButtonStyles.of.secondaryForeground
         opacity: recovery.running ? 0 : 1
     }
 
@@ -54,7 +65,7 @@ Item {
         Accessible.ignored: true
         ShapePath {
             strokeWidth: 2
-            strokeColor: root.primary ? root.PosButtonStyles.of.primaryForeground : root.PosButtonStyles.of.secondaryForeground
+            strokeColor: caption.color
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             PathAngleArc { centerX: 9; centerY: 9; radiusX: 8; radiusY: 8; startAngle: 0; sweepAngle: 270 }
@@ -69,7 +80,9 @@ Item {
     }
 
     MouseArea {
+        id: area
         anchors.fill: parent
+        hoverEnabled: true
         enabled: recovery.pressable
         onClicked: recovery.press()
     }

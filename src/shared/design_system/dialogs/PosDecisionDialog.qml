@@ -132,6 +132,12 @@ Item {
                     onWidthChanged: root.fitCards()
                 }
             }
+            PosScrollbar {
+                objectName: "pos-decision-scrollbar"
+                flickable: cardScroll
+                automatic: true
+                x: cardArea.width - width - 2
+            }
         }
 
         PosDecisionActions {

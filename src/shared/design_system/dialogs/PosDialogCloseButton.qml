@@ -44,12 +44,13 @@ Item {
         border.color: root.color.a > 0 ? root.color : root.palette.accent
         Behavior on color { ColorAnimation { duration: 160 } }
 
-        PosStrokePath {
-            path: "M6 6l12 12M18 6L6 18"
-            size: 18
+        PosIconTheme {
             anchors.centerIn: parent
+            width: glyph.width
+            height: glyph.height
             color: root.color.a > 0 ? root.color : root.palette.textStrong
             opacity: root.allowed ? 1 : 0.38
+            PosCloseGlyph { id: glyph }
         }
     }
     MouseArea {

@@ -59,9 +59,10 @@ Item {
                 border.width: 1
                 border.color: back.PosButtonStyles.of.navigationBackDiscOutline(back.activeFocus)
             }
-            PosStrokePath {
+            PosIcon {
+                objectName: "pos-dialog-back-icon"
                 anchors.centerIn: parent
-                path: "M19 12H5M12 19l-7-7 7-7"
+                icon: PosLineIcons.arrowLeft
                 size: 20
                 color: root.palette.iconMuted
             }

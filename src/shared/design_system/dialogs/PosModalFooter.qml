@@ -59,21 +59,27 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 data: !root.leadingAbove && root.leading ? [root.leading] : []
             }
-            Row {
-                id: row
-                visible: !root.stacked
-                layoutDirection: Qt.RightToLeft
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 12
-                children: root.stacked ? [] : root.actionList.slice().reverse()
-            }
-            Column {
-                id: stack
-                visible: root.stacked
-                anchors.right: parent.right
-                spacing: 12
-                children: root.stacked ? root.actionList : []
+            // Buttons of any kind placed here take the footer's look.
+            PosDialogFooterAction {
+                objectName: "pos-dialog-footer-actions"
+                anchors.fill: parent
+
+                Row {
+                    id: row
+                    visible: !root.stacked
+                    layoutDirection: Qt.RightToLeft
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+                    children: root.stacked ? [] : root.actionList.slice().reverse()
+                }
+                Column {
+                    id: stack
+                    visible: root.stacked
+                    anchors.right: parent.right
+                    spacing: 12
+                    children: root.stacked ? root.actionList : []
+                }
             }
         }
     }
@@ -85,7 +91,11 @@ Item {
             a.height = Math.max(44, a.implicitHeight)
         }
     }
-    onActionsChanged: place()
+    // Buttons restyle themselves once inside the footer; their widths follow.
+    onActionListChanged: {
+        for (const a of actionList) a.implicitWidthChanged.connect(root.place)
+        place()
+    }
     onNarrowChanged: place()
     onInnerWidthChanged: place()
     Component.onCompleted: place()

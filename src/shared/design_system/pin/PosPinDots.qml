@@ -85,11 +85,11 @@ Item {
         scale: PosPinDotsRules.checkScale(root.progress)
         opacity: PosPinDotsRules.checkOpacity(root.progress)
 
-        PosStrokePath {
+        PosIcon {
             anchors.centerIn: parent
-            path: "M20 6 9 17l-5-5"
+            icon: PosLineIcons.check
             size: 16
-            color: "white"
+            color: "#FFFFFFFF"
         }
     }
 }

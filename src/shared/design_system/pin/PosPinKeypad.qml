@@ -84,13 +84,12 @@ Item {
                                 font.weight: 600
                                 Accessible.ignored: true
                             }
-                            PosStrokePath {
+                            PosLineGlyph {
                                 anchors.centerIn: parent
                                 visible: key.modelData === "backspace"
                                 path: "M21 5H9l-6 7 6 7h12zM12 9l6 6M18 9l-6 6"
                                 size: 28
                                 color: key.foreground
-                                Accessible.ignored: true
                             }
                             MouseArea {
                                 id: tap

@@ -7,6 +7,8 @@ import Norvek.DesignSystem
 Item {
     id: root
 
+    // A line icon (PosLineIcons.*) or, for an ad-hoc drawing, a glyph path.
+    property var icon
     property string iconPath: ""
     property string title
     property string description: ""
@@ -66,7 +68,16 @@ Item {
         width: parent.width - 32
         spacing: 0
 
-        PosStrokePath {
+        PosIcon {
+            objectName: "pos-action-card-icon"
+            visible: root.icon !== undefined
+            anchors.horizontalCenter: parent.horizontalCenter
+            icon: root.icon
+            size: 24
+            color: root.foreground
+        }
+        PosLineGlyph {
+            visible: root.icon === undefined
             anchors.horizontalCenter: parent.horizontalCenter
             path: root.iconPath
             size: 24
@@ -123,7 +134,7 @@ Item {
         anchors.topMargin: 10
         anchors.rightMargin: 10
 
-        PosStrokePath {
+        PosLineGlyph {
             anchors.centerIn: parent
             path: "M5 12l5 5 9-10"
             size: 13

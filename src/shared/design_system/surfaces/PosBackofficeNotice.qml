@@ -29,8 +29,9 @@ Item {
         y: 10
         width: root.width - 20
         spacing: 10
-        PosStrokePath {
-            path: "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0M12 16v-4M12 8h.01"
+        PosIcon {
+            objectName: "pos-backoffice-notice-icon"
+            icon: PosLineIcons.infoCircle
             size: 18
             color: root.palette.iconMuted
         }

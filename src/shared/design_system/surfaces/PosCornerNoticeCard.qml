@@ -128,11 +128,11 @@ Item {
                             height: 40
                             radius: 12
                             color: root.glyphColor
-                            PosStrokePath {
+                            PosLineGlyph {
                                 anchors.centerIn: parent
                                 path: root.glyph
                                 size: 22
-                                color: "white"
+                                color: "#FFFFFFFF"
                             }
                         }
                         Column {
@@ -197,7 +197,7 @@ Item {
                             color: root.palette.groupedFill
                             Accessible.role: Accessible.Button
                             Accessible.name: "Hide"
-                            PosStrokePath {
+                            PosLineGlyph {
                                 anchors.centerIn: parent
                                 path: "M6 6l12 12M18 6L6 18"
                                 size: 16

@@ -44,8 +44,9 @@ Item {
             id: messageRow
             width: root.hasRetry && root.beside ? content.width - retry.width - 10 : content.width
             spacing: 8
-            PosStrokePath {
-                path: root.offline ? "M2 2l20 20M5.8 5.8A7 7 0 0 0 9 19h9a4 4 0 0 0 2.7-1M21.6 15.6A4.5 4.5 0 0 0 17.5 10h-1.3A7 7 0 0 0 9.2 5.1" : "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0M12 8v4M12 16h.01"
+            PosIcon {
+                objectName: "pos-error-notice-icon"
+                icon: root.offline ? PosLineIcons.cloudOff : PosLineIcons.alertCircle
                 size: 24
                 color: root.offline ? root.palette.warningStrong : root.palette.danger
             }

@@ -43,7 +43,7 @@ PosInsetRow {
             radius: 8
             color: row.palette.groupedFill
             anchors.verticalCenter: parent.verticalCenter
-            PosStrokePath {
+            PosLineGlyph {
                 anchors.centerIn: parent
                 path: row.glyph
                 size: 17
@@ -86,7 +86,7 @@ PosInsetRow {
             data: row.trailing ? [row.trailing] : []
         }
         Item { width: chevron.visible ? 8 : 0; height: 1 }
-        PosStrokePath {
+        PosLineGlyph {
             id: chevron
             visible: PosInsetGroupRules.toneChevron(row.tone)
             path: "M9 6l6 6-6 6"

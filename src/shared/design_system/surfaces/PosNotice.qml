@@ -32,8 +32,9 @@ Item {
         y: 10
         width: root.width - 20
         spacing: 8
-        PosStrokePath {
-            path: root.warning ? "M10.3 3.9 1.8 18a2 2 0 0 0 1.7 3h17a2 2 0 0 0 1.7-3L13.7 3.9a2 2 0 0 0-3.4 0zM12 9v4M12 17h.01" : "M22 12a10 10 0 1 1-20 0a10 10 0 1 1 20 0M12 16v-4M12 8h.01"
+        PosIcon {
+            objectName: "pos-notice-icon"
+            icon: root.warning ? PosLineIcons.warningTriangle : PosLineIcons.infoCircle
             size: 24
             color: root.warning ? root.palette.warningStrong : root.palette.tagText
         }

@@ -23,7 +23,7 @@ Item {
         Behavior on color { ColorAnimation { duration: 220 } }
         Behavior on border.color { ColorAnimation { duration: 220 } }
     }
-    PosStrokePath {
+    PosLineGlyph {
         anchors.centerIn: parent
         visible: root.on
         path: root.partial ? "M7 12h10" : "M6 12.5l4 4L18 8"
