@@ -2,7 +2,8 @@ import QtQuick
 import Norvek.DesignSystem
 
 // A checkbox with a title and an optional subtitle as one tappable row. The caller owns the
-// value; a tap hands the new state to `action`, and without one the tile is disabled.
+// value; a tap hands the new state to `nullableAction` when given, else to `action`; without
+// either the tile is disabled.
 Item {
     id: root
 
@@ -10,16 +11,20 @@ Item {
     property string subtitle: ""
     property bool value: false
     property var action: null
+    // Receives the change unchanged and replaces `action` when given.
+    property var nullableAction: null
     property bool dense: false
     // Recognised by the form layouts.
     readonly property string posFormKind: "checkboxTile"
 
-    readonly property bool interactive: typeof action === "function" && enabled
+    readonly property var changeAction: typeof nullableAction === "function" ? nullableAction
+                                      : typeof action === "function" ? action : null
+    readonly property bool interactive: changeAction !== null && enabled
     readonly property bool touch: width <= 960
     readonly property var palette: PosColors.palette
 
     function invoke(next: bool) {
-        const handler = root.action
+        const handler = root.changeAction
         if (typeof handler === "function") handler(next)
     }
 

@@ -12,6 +12,8 @@ Item {
     property int fontWeight: Font.DemiBold
     property bool reducedMotion: false
 
+    // As narrow as its content when nobody gives it a width; a zero width would scale it away.
+    implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
     PosKeypadCaret {
