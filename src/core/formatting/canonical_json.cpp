@@ -102,6 +102,18 @@ constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
            zeroByte(chunk ^ (kOnes * '\\')) | (chunk & kHighBits);
 }
 
+template <class Word>
+[[gnu::always_inline]] inline Word load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+template <class Word>
+[[gnu::always_inline]] inline void store(char* at, Word word) {
+    std::memcpy(at, &word, sizeof word);
+}
+
 // UTF-8 byte order equals UTF-16 order unless a key holds a character from U+D800 up, where
 // supplementary characters (surrogate pairs in UTF-16) sort before U+E000..U+FFFF.
 bool needsUtf16Order(std::string_view key) {
@@ -206,7 +218,7 @@ void appendAsciiEscape(CanonicalOutput& out, unsigned char ch) {
 }
 
 // Writes the quoted string; returns whether it holds a non-ASCII character.
-bool appendString(CanonicalOutput& out, std::string_view text) {
+[[gnu::noinline]] bool appendAnyString(CanonicalOutput& out, std::string_view text) {
     const char* const data = text.data();
     const std::size_t n = text.size();
     bool nonAscii = false;
@@ -217,10 +229,27 @@ bool appendString(CanonicalOutput& out, std::string_view text) {
         char* at = out.reserve(n - i + 8);
         const std::size_t start = i;
         for (; i + 8 <= n; i += 8) {
-            std::uint64_t chunk;
-            std::memcpy(&chunk, data + i, 8);
+            const std::uint64_t chunk = load<std::uint64_t>(data + i);
             if (specialBytes(chunk)) break;
-            std::memcpy(at + (i - start), &chunk, 8);
+            store(at + (i - start), chunk);
+        }
+        // A short tail is checked and copied as overlapping words instead of byte by byte.
+        if (const std::size_t rest = n - i; rest > 0 && rest < 8) {
+            if (n >= 8) {
+                const std::uint64_t last = load<std::uint64_t>(data + n - 8);
+                if (!specialBytes(last)) {
+                    store(at + (n - 8 - start), last);
+                    i = n;
+                }
+            } else if (rest >= 4) {
+                const std::uint32_t first = load<std::uint32_t>(data + i);
+                const std::uint32_t last = load<std::uint32_t>(data + n - 4);
+                if (!specialBytes(first | (std::uint64_t{last} << 32))) {
+                    store(at + (i - start), first);
+                    store(at + (n - 4 - start), last);
+                    i = n;
+                }
+            }
         }
         while (i < n && kBytes.plain[byteAt(data, i)]) {
             at[i - start] = data[i];
@@ -256,6 +285,52 @@ bool appendString(CanonicalOutput& out, std::string_view text) {
         }
     }
     out.put('"');
+    return nonAscii;
+}
+
+// Most keys and values are short and plain: checked and copied as two overlapping words, with
+// no loop. Everything else takes the general path. `before` and `after` (a separator or a colon,
+// 0 for none) are written around the quoted text.
+[[gnu::always_inline]] inline bool appendString(CanonicalOutput& out, std::string_view text, char before = 0,
+                                                char after = 0) {
+    const char* const data = text.data();
+    const std::size_t n = text.size();
+    const std::size_t lead = before ? 1 : 0;
+    char* at = out.reserve(28);
+    if (n > 16) goto general;
+    if (n >= 8) {
+        const auto first = load<std::uint64_t>(data);
+        const auto last = load<std::uint64_t>(data + n - 8);
+        if (specialBytes(first) | specialBytes(last)) goto general;
+        store(at + lead + 1, first);
+        store(at + lead + 1 + n - 8, last);
+    } else if (n >= 4) {
+        const auto first = load<std::uint32_t>(data);
+        const auto last = load<std::uint32_t>(data + n - 4);
+        if (specialBytes(first | (std::uint64_t{last} << 32))) goto general;
+        store(at + lead + 1, first);
+        store(at + lead + 1 + n - 4, last);
+    } else if (n > 0) {
+        // One to three bytes: the first, the middle and the last cover them all.
+        const char a = data[0], b = data[n / 2], c = data[n - 1];
+        if (!(kBytes.plain[static_cast<unsigned char>(a)] & kBytes.plain[static_cast<unsigned char>(b)] &
+              kBytes.plain[static_cast<unsigned char>(c)]))
+            goto general;
+        at[lead + 1] = a;
+        at[lead + 1 + n / 2] = b;
+        at[lead + n] = c;
+    }
+    at[0] = before;
+    at[lead] = '"';
+    at[lead + n + 1] = '"';
+    at[lead + n + 2] = after;
+    out.advance(lead + n + 2 + (after ? 1 : 0));
+    return false;
+
+general:
+    if (before) out.put(before);
+    const bool nonAscii = appendAnyString(out, text);
+    if (after) out.put(after);
     return nonAscii;
 }
 
@@ -316,19 +391,17 @@ private:
         if constexpr (std::is_same_v<Json, nlohmann::json>) {
             const std::size_t start = out_.size();
             bool utf16Order = false;
-            out_.put('{');
-            bool first = true;
+            char separator = '{';
             for (const auto& [key, value] : members) {
-                if (!first) out_.put(',');
-                first = false;
-                if (appendString(out_, key) && needsUtf16Order(key)) {
+                if (appendString(out_, key, separator, ':') && needsUtf16Order(key)) {
                     utf16Order = true;
                     break;
                 }
-                out_.put(':');
+                separator = ',';
                 append(value);
             }
             if (!utf16Order) {
+                if (separator == '{') out_.put('{');
                 out_.put('}');
                 return;
             }
@@ -353,15 +426,13 @@ private:
         } else {
             std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return *a.first < *b.first; });
         }
-        out_.put('{');
-        bool first = true;
+        char separator = '{';
         for (const auto& [key, value] : entries) {
-            if (!first) out_.put(',');
-            first = false;
-            appendString(out_, *key);
-            out_.put(':');
+            appendString(out_, *key, separator, ':');
+            separator = ',';
             append(*value);
         }
+        if (separator == '{') out_.put('{');
         out_.put('}');
     }
 
