@@ -82,6 +82,26 @@ GalleryFrame {
                     }
                 }
                 Row {
+                    spacing: 16
+                    // The compact forms: the value stacks, status and command take a second line.
+                    PosSettingsSection {
+                        width: 230
+                        title: "Narrow"
+                        rows: [
+                            PosSettingsValueRow { title: "Branch"; value: "Main street"; locationScoped: true },
+                            PosSettingsActionRow { title: "Scanner"; icon: PosLineIcons.scanLine; status: "Ready"; ok: true
+                                command: PosSettingsCommandButton { label: "Test"; pressAction: () => {} } }
+                        ]
+                    }
+                    PosSettingsFieldRow {
+                        width: 300
+                        title: "Paper width"
+                        description: "The roll in the receipt printer"
+                        field: Rectangle { implicitHeight: 40; radius: 8; color: PosColors.palette.surfaceMuted
+                            border.color: PosColors.palette.border }
+                    }
+                }
+                Row {
                     spacing: 8
                     PosSettingsStatusTag { label: "Saved"; attention: false }
                     PosSettingsStatusTag { label: "Not saved"; attention: true }

@@ -1,12 +1,16 @@
 #include "shared/design_system/segmented/pos_segment.h"
 #include "shared/design_system/segmented/pos_segmented_control_rules.h"
 #include "shared/design_system/settings/pos_settings_choices_rules.h"
+#include "shared/design_system/settings/pos_settings_inset_scope.h"
 #include "shared/design_system/settings/pos_settings_layout.h"
 #include "shared/design_system/settings/pos_settings_option.h"
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <QVariantMap>
+
+#include <cmath>
 
 using namespace norvek::ds;
 
@@ -148,4 +152,31 @@ TEST(PosSegmentedControlRules, SelectionAndTrackMeasures) {
     EXPECT_TRUE(PosSegmentedControlRules::thumbShadow(false, false));
     EXPECT_FALSE(PosSegmentedControlRules::thumbShadow(false, true));
     EXPECT_FALSE(PosSegmentedControlRules::thumbShadow(true, false));
+}
+
+TEST(PosSettingsInsetScope, RowsAndBleedRowsReadTheNearestInsetWithTheirOwnDefaults) {
+    QQuickItem outside;
+    EXPECT_EQ(PosSettingsInsetScope::rowsInsetOf(&outside), 16);
+    EXPECT_EQ(PosSettingsInsetScope::bleedInsetOf(&outside), 0);
+
+    PosSettingsInsetScope outer;
+    outer.setInset(16);
+    PosSettingsInsetScope inner;
+    inner.setParentItem(&outer);
+    inner.setInset(0);
+    QQuickItem row;
+    row.setParentItem(&inner);
+    EXPECT_EQ(PosSettingsInsetScope::rowsInsetOf(&row), 0);
+    EXPECT_EQ(PosSettingsInsetScope::bleedInsetOf(&row), 0);
+    row.setParentItem(&outer);
+    EXPECT_EQ(PosSettingsInsetScope::bleedInsetOf(&row), 16);
+
+    int changes = 0;
+    QObject::connect(&outer, &PosSettingsInsetScope::scopeDataChanged, [&] { ++changes; });
+    outer.setInset(16);
+    EXPECT_EQ(changes, 0);
+    // Not-a-number never compares equal, so it always tells dependants.
+    outer.setInset(std::nan(""));
+    outer.setInset(std::nan(""));
+    EXPECT_EQ(changes, 2);
 }
