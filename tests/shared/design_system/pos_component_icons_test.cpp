@@ -102,3 +102,37 @@ Column {
     EXPECT_EQ(backspace->width(), 28);
     EXPECT_EQ(backspace->findChild<PosIconPainter*>()->color().rgba(), rgba(h.root(), "textStrong"));
 }
+
+TEST(PosComponentIcons, ChoiceCardsStandInTheGridWithTheirLineIcons) {
+    QmlHarness h;
+    ASSERT_TRUE(h.load(R"(
+import QtQuick
+import Norvek.DesignSystem
+PosDialogChoices {
+    width: 556
+    PosActionChoice { objectName: "dine-in"; icon: PosLineIcons.knifeFork; title: "Dine in"; pressAction: function() {} }
+    PosActionChoice { objectName: "takeaway"; icon: PosLineIcons.packageBox; title: "Takeaway"; pressAction: function() {} }
+    PosActionChoice { objectName: "delivery"; icon: PosLineIcons.deliveryTruck; title: "Delivery" }
+}
+)")) << h.errors().toStdString();
+    h.settle();
+    struct Case {
+        const char* card;
+        int codePoint;
+    } cases[] = {{"dine-in", PosLineIcons::knifeFork.codePoint},
+                 {"takeaway", PosLineIcons::packageBox.codePoint},
+                 {"delivery", PosLineIcons::deliveryTruck.codePoint}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        QQuickItem* card = h.find(c.card);
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->parentItem()) << "the card is placed in a grid row";
+        EXPECT_GT(card->width(), 0);
+        EXPECT_GE(card->height(), 112);
+        QQuickItem* icon = findByProperty(card, "objectName", QString("pos-action-card-icon"));
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->property("icon").toInt(), c.codePoint);
+    }
+    EXPECT_GE(h.root()->implicitHeight(), 112);
+}

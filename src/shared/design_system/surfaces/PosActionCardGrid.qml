@@ -41,12 +41,12 @@ Item {
                 }
                 spacing: 10
                 height: tallest
-                children: rowCards
                 Component.onCompleted: place()
                 onRowCardsChanged: place()
                 onTallestChanged: place()
                 function place() {
                     for (const card of rowCards) {
+                        card.parent = gridRow
                         card.width = root.cellWidth
                         card.stretchHeight = tallest
                     }
