@@ -162,6 +162,8 @@ void BM_OfflineCommit(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BareInsertTransaction)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_BareCommitRowsTransaction)->UseRealTime()->MinTime(3.0);
-BENCHMARK(BM_OfflineCommit)->UseRealTime()->MinTime(3.0);
+// CPU time counts every thread of the process: a commit's work is split between the caller's
+// thread and the database worker.
+BENCHMARK(BM_BareInsertTransaction)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+BENCHMARK(BM_BareCommitRowsTransaction)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+BENCHMARK(BM_OfflineCommit)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);

@@ -1,5 +1,7 @@
 #include "core/offline/database/offline_table.h"
 
+#include <unordered_map>
+
 namespace norvek::offline {
 namespace {
 
@@ -57,14 +59,33 @@ std::string offlineInsertSql(const OfflineTableSchema& table, const OfflineColum
     return sql;
 }
 
+namespace {
+
+// The statement text for a table and column list, built once per thread: a commit writes the
+// same few shapes again and again. Only lists that passed the column check are remembered.
+const std::string& cachedInsertSql(const OfflineTableSchema& table, const OfflineColumnValues& columns, bool upsert) {
+    thread_local std::unordered_map<std::string, std::string> texts;
+    std::string shape(table.name);
+    shape += upsert ? '|' : '/';
+    for (const auto& [name, value] : columns) {
+        shape += name;
+        shape += ',';
+    }
+    auto found = texts.find(shape);
+    if (found == texts.end()) found = texts.emplace(std::move(shape), offlineInsertSql(table, columns, upsert)).first;
+    return found->second;
+}
+
+}  // namespace
+
 void offlineInsert(SQLite::Database& db, const OfflineTableSchema& table, const OfflineColumnValues& columns) {
-    OfflineStatementLease statement(db, offlineInsertSql(table, columns, false));
+    OfflineStatementLease statement(db, cachedInsertSql(table, columns, false));
     bindOfflineValues(*statement, valuesOf(columns));
     statement->exec();
 }
 
 void offlineUpsert(SQLite::Database& db, const OfflineTableSchema& table, const OfflineColumnValues& columns) {
-    OfflineStatementLease statement(db, offlineInsertSql(table, columns, true));
+    OfflineStatementLease statement(db, cachedInsertSql(table, columns, true));
     bindOfflineValues(*statement, valuesOf(columns));
     statement->exec();
 }

@@ -1,7 +1,11 @@
 #include "core/offline/application/offline_runtime.h"
 #include "core/offline/offline_replica_fixture.h"
 
+#include "core/formatting/canonical_json.h"
+
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace norvek::offline;
 using norvek::offline::testing::ReplicaFixture;
@@ -169,6 +173,37 @@ TEST(OfflineCommit, RefusalsLeaveNothingWrittenAndTheSequenceUnchanged) {
         f.authority.reset();
         waitForResult(f.runtime->commit(intent("m-3"), saleWrite("m-3")));
         EXPECT_EQ(waitForResult(f.database->mutation("m-3"))->sequence, 2);
+    }
+}
+
+// Projections are sealed while the commit's reads run; a projection that cannot be sealed still
+// fails only after every earlier check, and writes nothing.
+TEST(OfflineCommit, AProjectionThatCannotBeSealedFailsAfterTheEarlierChecks) {
+    const json unsealable = {{"total", std::numeric_limits<double>::infinity()}};
+    const std::string sealingMessage = messageOf([&] { norvek::core::canonicalJson(unsealable); });
+    ASSERT_NE(sealingMessage, "no failure");
+    struct Case {
+        const char* name;
+        std::function<void(ReplicaFixture&, OfflineMutationIntent&)> setUp;
+        std::string message;
+    } cases[] = {
+        {"nothing else wrong", [](auto&, auto&) {}, sealingMessage},
+        {"no opening hours stored", [](auto& f, auto&) { f.openingHours.reset(); },
+         "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have changed."},
+        {"blank mutation id", [](auto&, auto& i) { i.mutationId = " m"; }, "Offline mutation identity is invalid."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReplicaFixture f;
+        waitForResult(f.runtime->commit(intent("seeded"), saleWrite("seeded")));
+        auto i = intent("m-2");
+        auto w = saleWrite("m-2");
+        w.data = unsealable;
+        c.setUp(f, i);
+        EXPECT_EQ(messageOf([&] { waitForResult(f.runtime->commit(i, w)); }), c.message);
+        EXPECT_EQ(f.scalar(R"(SELECT COUNT(*) FROM "offline_outbox")"), 1);
+        EXPECT_EQ(f.scalar(R"(SELECT COUNT(*) FROM "offline_projections")"), 1);
+        EXPECT_EQ(f.scalar(R"(SELECT "integer_value" FROM "offline_metadata" WHERE "key" = 'device_sequence')"), 1);
     }
 }
 
