@@ -340,6 +340,25 @@ public:
     Writer(Numbers numbers, CanonicalOutput& out) : numbers_(numbers), out_(out) {}
 
     void append(const Json& value) {
+        if (value.is_array()) {
+            appendArray(*value.template get_ptr<const typename Json::array_t*>());
+        } else if (value.is_object()) {
+            appendObject(*value.template get_ptr<const typename Json::object_t*>());
+        } else {
+            appendScalar(value);
+        }
+    }
+
+private:
+    using Members = typename Json::object_t;
+
+    // Scalars are written in place; only containers cost a call.
+    [[gnu::always_inline]] void appendElement(const Json& value) {
+        if (value.is_structured()) append(value);
+        else appendScalar(value);
+    }
+
+    [[gnu::always_inline]] void appendScalar(const Json& value) {
         using T = typename Json::value_t;
         switch (value.type()) {
         case T::null: out_.put("null"); return;
@@ -359,31 +378,34 @@ public:
             appendInteger(number);
             return;
         }
-        case T::number_float:
-            if (numbers_ == Numbers::safeIntegersOnly) throw unsafeNumber();
-            out_.put(jsonNumberText(*value.template get_ptr<const typename Json::number_float_t*>()));
-            return;
-        case T::array: {
-            const auto& elements = *value.template get_ptr<const typename Json::array_t*>();
-            out_.put('[');
-            bool first = true;
-            for (const auto& element : elements) {
-                if (!first) out_.put(',');
-                first = false;
-                append(element);
-            }
-            out_.put(']');
-            return;
-        }
-        case T::object: appendObject(*value.template get_ptr<const typename Json::object_t*>()); return;
+        case T::number_float: appendReal(*value.template get_ptr<const typename Json::number_float_t*>()); return;
+        case T::array:
+        case T::object:
         case T::binary:
         case T::discarded: break;
         }
-        throw FormatError(std::string("Unsupported canonical offline value: ") + value.type_name());
+        unsupported(value.type_name());
     }
 
-private:
-    using Members = typename Json::object_t;
+    void appendArray(const typename Json::array_t& elements) {
+        out_.put('[');
+        bool first = true;
+        for (const auto& element : elements) {
+            if (!first) out_.put(',');
+            first = false;
+            appendElement(element);
+        }
+        out_.put(']');
+    }
+
+    [[gnu::noinline]] void appendReal(double number) {
+        if (numbers_ == Numbers::safeIntegersOnly) throw unsafeNumber();
+        out_.put(jsonNumberText(number));
+    }
+
+    [[noreturn, gnu::noinline]] static void unsupported(const char* typeName) {
+        throw FormatError(std::string("Unsupported canonical offline value: ") + typeName);
+    }
 
     void appendObject(const Members& members) {
         // A plain map iterates in byte order, which is UTF-16 order unless a key holds a
@@ -398,7 +420,7 @@ private:
                     break;
                 }
                 separator = ',';
-                append(value);
+                appendElement(value);
             }
             if (!utf16Order) {
                 if (separator == '{') out_.put('{');
@@ -430,7 +452,7 @@ private:
         for (const auto& [key, value] : entries) {
             appendString(out_, *key, separator, ':');
             separator = ',';
-            append(*value);
+            appendElement(*value);
         }
         if (separator == '{') out_.put('{');
         out_.put('}');
