@@ -78,6 +78,13 @@ Item {
                 data: root.detail ? [root.detail] : []
                 onWidthChanged: if (root.detail) root.detail.width = width
             }
+            // On the view itself, not its scrolling content.
+            PosScrollbar {
+                parent: detailScroll
+                flickable: detailScroll
+                automatic: true
+                x: detailScroll.width - width - 2
+            }
         }
         Item { width: 1; height: 12; visible: actionSlot.visible }
         Item {
