@@ -2,7 +2,8 @@ import QtQuick
 import Norvek.Toolkit
 import Norvek.DesignSystem
 
-// The calendar picker of a birthday field opened on 29 February 2024, and the time picker.
+// The calendar picker of a birthday field opened on 29 February 2024 (wide), the time picker
+// (light, narrow) and typed entry refusing a day that does not exist (dark, narrow).
 GalleryFrame {
     id: frame
     caption: "Date and time pickers"
@@ -19,7 +20,12 @@ GalleryFrame {
         interval: 1
         running: true
         onTriggered: {
-            if (frame.narrow) {
+            if (frame.narrow && frame.dark) {
+                frame.openDialog(datePicker, {
+                    startDate: "2023-02-28", firstDate: "2020-01-01", lastDate: "2030-12-31",
+                    helpText: "Select date", fieldLabel: "Expiry date", entryMode: "input"
+                })
+            } else if (frame.narrow) {
                 frame.openDialog(timePicker, { startText: "7:5", heading: "Opens at" })
             } else {
                 frame.openDialog(datePicker, {

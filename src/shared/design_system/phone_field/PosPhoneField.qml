@@ -54,40 +54,32 @@ Item {
         anchors.right: root.grouped ? parent.right : undefined
         spacing: 8
 
-        Rectangle {
+        PosDropdownField {
             id: countryBox
             objectName: phone.countryKey
             width: root.grouped ? 92 : 112
-            height: number.inputHeight
-            radius: 8
-            color: root.grouped ? "transparent" : root.palette.surface
-            border.width: root.grouped ? 0 : 1
-            border.color: root.palette.textPlaceholder
+            label: root.label + " country"
+            showLabel: false
+            grouped: root.grouped
+            hint: "Country"
+            items: phone.countries
+            value: phone.country
             enabled: root.enabled
-            opacity: enabled ? 1 : 0.6
-            Accessible.role: Accessible.ComboBox
-            Accessible.name: root.label + " country"
-            Accessible.description: phone.countryAnnouncement
-            Text {
-                objectName: "pos-phone-field-country-label"
-                anchors.verticalCenter: parent.verticalCenter
-                x: 12
-                text: phone.countryLabel !== "" ? phone.countryLabel : "Country"
-                color: phone.countryLabel !== "" ? root.palette.text : root.palette.textPlaceholder
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: root.grouped ? 15 : 16
-            }
-            PosIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.right: parent.right
-                anchors.rightMargin: 10
-                icon: PosLineIcons.chevronDown
-                size: 16
-                color: root.palette.iconMuted
-            }
-            TapHandler {
-                enabled: root.enabled
-                onTapped: phone.openCountryPicker(root)
+            searchable: true
+            // Search and row label: name, calling code and ISO code.
+            optionLabel: (value) => phone.searchLabelOf(value)
+            changedAction: (value) => phone.chooseCountry(value)
+            selectedBuilder: Component {
+                // Made by the dropdown, which hands it the chosen ISO code as `value`.
+                Text {
+                    property var value
+                    objectName: "pos-phone-field-country-label"
+                    verticalAlignment: Text.AlignVCenter
+                    text: PosPhoneFieldRules.countryLabel(String(value), PosPhoneFieldRules.flagGlyphs)
+                    color: PosColors.palette.text
+                    font.pixelSize: 16
+                    Accessible.name: PosPhoneFieldRules.countryAnnouncement(String(value))
+                }
             }
         }
 

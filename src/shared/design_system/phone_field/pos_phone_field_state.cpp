@@ -1,8 +1,6 @@
 #include "shared/design_system/phone_field/pos_phone_field_state.h"
 
-#include "shared/design_system/dialogs/pos_dialog_launcher.h"
-
-#include <QPointer>
+#include "shared/design_system/phone_field/pos_phone_field_rules.h"
 
 #include <algorithm>
 
@@ -20,7 +18,10 @@ QString searchText(const PosPhoneCountry& country) {
 
 }  // namespace
 
-PosPhoneFieldState::PosPhoneFieldState(QObject* parent) : QObject(parent) { read({}); }
+PosPhoneFieldState::PosPhoneFieldState(QObject* parent)
+    : QObject(parent), flagGlyphs_(PosPhoneFieldRules::flagGlyphs()) {
+    read({});
+}
 
 void PosPhoneFieldState::setStoredText(const QString& text) {
     if (text == written_) return;  // our own write coming back
@@ -32,16 +33,9 @@ QString PosPhoneFieldState::dialCode() const {
     return found ? q(found->dialCode) : QString();
 }
 
-QString PosPhoneFieldState::countryLabel() const {
-    const auto found = posPhoneCountry(country_);
-    if (!found) return country();
-    return flagGlyphs_ ? q(found->flag()) + QLatin1Char(' ') + country() : country();
-}
+QString PosPhoneFieldState::countryLabel() const { return PosPhoneFieldRules::countryLabel(country(), flagGlyphs_); }
 
-QString PosPhoneFieldState::countryAnnouncement() const {
-    const auto found = posPhoneCountry(country_);
-    return found ? q(found->name) + QStringLiteral(", +") + q(found->dialCode) : country();
-}
+QString PosPhoneFieldState::countryAnnouncement() const { return PosPhoneFieldRules::countryAnnouncement(country()); }
 
 void PosPhoneFieldState::setFlagGlyphs(bool on) {
     if (flagGlyphs_ == on) return;
@@ -64,23 +58,11 @@ int PosPhoneFieldState::numberMaxLength() const {
 QVariantList PosPhoneFieldState::countries() {
     QVariantList out;
     for (const auto& country : posPhoneCountries()) {
-        out << QVariantMap{{QStringLiteral("iso"), q(country.isoCode)},
-                           {QStringLiteral("label"), q(country.name) + QStringLiteral(" (+") + q(country.dialCode) +
+        out << QVariantMap{{QStringLiteral("value"), q(country.isoCode)},
+                           {QStringLiteral("text"), q(country.name) + QStringLiteral(" (+") + q(country.dialCode) +
                                                          QLatin1Char(')')},
                            {QStringLiteral("search"), searchText(country)},
                            {QStringLiteral("flag"), q(country.flag())}};
-    }
-    return out;
-}
-
-QVariantList PosPhoneFieldState::filterCountries(const QString& query) {
-    const QString needle = query.trimmed();
-    QVariantList out;
-    for (const QVariant& entry : countries()) {
-        if (needle.isEmpty() ||
-            entry.toMap().value(QStringLiteral("search")).toString().contains(needle, Qt::CaseInsensitive)) {
-            out << entry;
-        }
     }
     return out;
 }
@@ -93,14 +75,9 @@ void PosPhoneFieldState::chooseCountry(const QString& iso) {
     edit(found->isoCode, number_, false);
 }
 
-QCoro::QmlTask PosPhoneFieldState::openCountryPicker(QQuickItem* context) {
-    return [](QPointer<PosPhoneFieldState> self, QQuickItem* context, QString current) -> QCoro::Task<QVariant> {
-        auto task = showPosDesignDialog(context, QStringLiteral("phone_field/PosPhoneCountryPicker.qml"),
-                                        {{QStringLiteral("selected"), current}}, true, nullptr);
-        const QVariant result = co_await std::move(task);
-        if (self && !result.toString().isEmpty()) self->chooseCountry(result.toString());
-        co_return result;
-    }(this, context, country());
+QString PosPhoneFieldState::searchLabelOf(const QString& iso) {
+    const auto found = posPhoneCountry(iso.toStdString());
+    return found ? searchText(*found) : QString();
 }
 
 void PosPhoneFieldState::edit(const std::string& country, const QString& number, bool typed) {

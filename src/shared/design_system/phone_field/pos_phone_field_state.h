@@ -3,8 +3,6 @@
 #include "shared/phone/pos_phone_numbers.h"
 
 #include <QObject>
-#include <QQuickItem>
-#include <qcoro/qcoroqmltask.h>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -50,17 +48,15 @@ public:
     void setMaxLength(int length);
     // What the number box may hold (32767 without a limit).
     int numberMaxLength() const;
-    // Every country in picker order: { iso, label, search, flag }.
+    // Every country in picker order: { value (ISO code), text, search, flag }.
     static QVariantList countries();
-    // Countries whose search text holds `query` (case-insensitive), in picker order.
-    Q_INVOKABLE static QVariantList filterCountries(const QString& query);
 
     // The employee typed or pasted into the number box.
     Q_INVOKABLE void editNumber(const QString& text);
     // The employee chose a country.
     Q_INVOKABLE void chooseCountry(const QString& iso);
-    // Opens the country picker above `context`; a country chosen there is chosen here.
-    Q_INVOKABLE QCoro::QmlTask openCountryPicker(QQuickItem* context);
+    // "name +code ISO": what a search for a country matches.
+    Q_INVOKABLE static QString searchLabelOf(const QString& iso);
     // Reads a stored text afresh (a screen set it, or the field got another controller).
     Q_INVOKABLE void read(const QString& text);
 

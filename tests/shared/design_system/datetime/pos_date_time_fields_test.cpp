@@ -56,6 +56,7 @@ PosThemeScope {
                     firstDate: "2024-01-01"; lastDate: "2030-12-31"; initialDate: "2025-06-15"
                 }
                 PosTimeField { objectName: "start"; width: 400; label: "Start time"; controller: startController }
+                PosTimeField { objectName: "lockedTime"; width: 400; label: "End time"; enabled: false; controller: startController }
             }
         }
     }
@@ -235,6 +236,13 @@ TEST(PosTimeField, PickerStepsToTheTimeAndWritesItWithLeadingZeros) {
     EXPECT_EQ(stage.clock()->hourError(), PosTimePickerState::kInvalidTime);
     EXPECT_FALSE(stage.item("pos-time-picker-confirm")->isEnabled());
     stage.tap("pos-time-picker-cancel");
+    EXPECT_EQ(stage.controller("start-controller")->text(), "07:05");
+
+    // A disabled time field neither opens nor clears.
+    EXPECT_EQ(stage.depth(), 1);
+    stage.harness.tap(stage.item("lockedTime"));
+    EXPECT_EQ(stage.depth(), 1);
+    stage.harness.tap(stage.inside("lockedTime", "pos-time-field-clear"));
     EXPECT_EQ(stage.controller("start-controller")->text(), "07:05");
 }
 

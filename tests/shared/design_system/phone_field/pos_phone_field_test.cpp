@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,15 +56,25 @@ TEST(PosPhoneFieldState, NumberLimitAndCountrySearch) {
         state.setMaxLength(c.maxLength);
         EXPECT_EQ(state.numberMaxLength(), c.limit);
     }
-    for (const char* query : {"44", "gb", "united"}) {
-        SCOPED_TRACE(query);
-        QStringList found;
-        for (const QVariant& entry : PosPhoneFieldState::filterCountries(query)) found << entry.toMap().value("iso").toString();
-        EXPECT_TRUE(found.contains("GB"));
-    }
+    // What the country search matches: a search for 44, gb or united finds the United Kingdom.
+    EXPECT_EQ(PosPhoneFieldState::searchLabelOf("gb"), "United Kingdom +44 GB");
+    EXPECT_EQ(PosPhoneFieldState::searchLabelOf("XX"), "");
     EXPECT_EQ(PosPhoneFieldState::countries().size(), 100);
-    EXPECT_EQ(PosPhoneFieldState::countries().front().toMap().value("label").toString(), "Algeria (+213)");
+    EXPECT_EQ(PosPhoneFieldState::countries().front().toMap().value("text").toString(), "Algeria (+213)");
+    EXPECT_EQ(PosPhoneFieldState::countries().front().toMap().value("value").toString(), "DZ");
 }
+
+namespace {
+
+QQuickItem* shown(QQuickItem* from, const QRegularExpression& name) {
+    if (!from || !from->isVisible()) return nullptr;
+    if (name.match(from->objectName()).hasMatch()) return from;
+    for (QQuickItem* child : from->childItems())
+        if (QQuickItem* found = shown(child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
 
 TEST(PosPhoneField, PastedInternationalNumberMovesToItsCountry) {
     QmlHarness harness;
@@ -91,6 +102,11 @@ Item {
     ASSERT_NE(root, nullptr) << harness.errors().toStdString();
     auto* controller = harness.find<PosTextController>("controller");
     ASSERT_NE(harness.find("phone-country-ZA"), nullptr);
+    auto* countryLabel = shown(harness.window()->contentItem(), QRegularExpression("^pos-phone-field-country-label$"));
+    ASSERT_NE(countryLabel, nullptr);
+    EXPECT_EQ(countryLabel->property("text").toString(), "ZA");
+    EXPECT_GT(countryLabel->width(), 0);
+    EXPECT_GT(countryLabel->height(), 0);
 
     QGuiApplication::clipboard()->setText("+44 20 7946 0000");
     auto* input = harness.find("pos-field-input");
@@ -109,16 +125,18 @@ Item {
     EXPECT_NE(harness.find("phone-country-CA"), nullptr);
     EXPECT_EQ(input->property("text").toString(), "415 555 0100");
 
-    // The country list: choosing the United States keeps the number.
+    // The country list: searching and choosing the United States keeps the number.
     harness.tap(harness.find("phone-country-CA"));
-    auto* search = harness.find("pos-phone-country-search");
+    auto* search = shown(harness.window()->contentItem(), QRegularExpression("^pos-dropdown-search$"));
     ASSERT_NE(search, nullptr);
-    auto* searchInput = search->findChild<QQuickItem*>("pos-field-input");
+    auto* searchInput = shown(search, QRegularExpression("^pos-field-input$"));
     ASSERT_NE(searchInput, nullptr);
     searchInput->forceActiveFocus();
     for (char key : std::string("united st")) QTest::keyClick(harness.window(), key);
     harness.settle();
-    harness.tap(harness.find("pos-phone-country-US"));
+    auto* option = shown(harness.window()->contentItem(), QRegularExpression("^tree-option-US$"));
+    ASSERT_NE(option, nullptr);
+    harness.tap(option);
     EXPECT_NE(harness.find("phone-country-US"), nullptr);
     EXPECT_EQ(controller->text(), "+1 415 555 0100");
 }
