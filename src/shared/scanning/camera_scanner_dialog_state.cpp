@@ -2,6 +2,8 @@
 
 #include "camera_exception.h"
 #include "code_image_decoder.h"
+#include "platform_code_camera.h"
+#include "still_image_camera.h"
 
 #include <QFile>
 
@@ -10,6 +12,8 @@ namespace norvek::scanning {
 CameraScannerDialogState::CameraScannerDialogState(std::shared_ptr<CodeCamera> camera, ScanOptions options,
                                                    QObject* parent)
     : QObject(parent), camera_(std::move(camera)), options_(std::move(options)) {}
+
+CameraScannerDialogState::CameraScannerDialogState(QObject* parent) : QObject(parent) {}
 
 CameraScannerDialogState::~CameraScannerDialogState() {
     *alive_ = false;
@@ -24,17 +28,50 @@ QString CameraScannerDialogState::captureLabel() const {
     return capturing_ ? QStringLiteral("Reading code\u2026") : QStringLiteral("Scan code");
 }
 
-void CameraScannerDialogState::start() { open(); }
+void CameraScannerDialogState::setSubject(const QString& subject) {
+    if (options_.subject == subject) return;
+    options_.subject = subject;
+    emit changed();
+}
+
+void CameraScannerDialogState::setMinLength(int length) {
+    if (options_.minLength == length) return;
+    options_.minLength = length;
+    emit changed();
+}
+
+void CameraScannerDialogState::setMaxLength(int length) {
+    if (options_.maxLength == length) return;
+    options_.maxLength = length;
+    emit changed();
+}
+
+void CameraScannerDialogState::setStillImage(const QString& path) {
+    if (started_ || stillImage_ == path) return;
+    stillImage_ = path;
+    camera_ = std::make_shared<StillImageCamera>(path);
+    emit changed();
+}
+
+void CameraScannerDialogState::start() {
+    if (started_) return;
+    open();
+}
 
 QCoro::Task<void> CameraScannerDialogState::open() {
+    started_ = true;
     const auto alive = alive_;
+    if (!camera_) camera_ = platformCodeCamera();
+    // Held here too: the state may go away while the camera is opening.
+    const std::shared_ptr<CodeCamera> camera = camera_;
     std::shared_ptr<CodeCameraController> controller;
     try {
-        auto listing = camera_->availableCameras();
+        auto listing = camera->availableCameras();
         const QStringList cameras = co_await listing;
         if (!*alive) co_return;
         if (cameras.isEmpty()) throw CameraException(kNoCamera, QStringLiteral("NO_CAMERA"));
-        controller = camera_->open(cameras.first());
+        if (closed_) co_return;
+        controller = camera->open(cameras.first());
         auto initialising = controller->initialize();
         co_await initialising;
     } catch (const CameraException& e) {
@@ -67,6 +104,8 @@ void CameraScannerDialogState::scanCode() { scan(); }
 QCoro::Task<void> CameraScannerDialogState::scan() {
     if (!controller_ || capturing_ || closed_) co_return;
     const auto alive = alive_;
+    const ScanOptions options = options_;
+    const std::shared_ptr<CodeCameraController> controller = controller_;
     capturing_ = true;
     error_.clear();
     emit changed();
@@ -74,9 +113,9 @@ QCoro::Task<void> CameraScannerDialogState::scan() {
     bool failed = false;
     QString picture;
     try {
-        auto taking = controller_->takePicture();
+        auto taking = controller->takePicture();
         picture = co_await taking;
-        auto decoding = CodeImageDecoder::decodeCodeFile(picture, options_);
+        auto decoding = CodeImageDecoder::decodeCodeFile(picture, options);
         result = co_await decoding;
     } catch (...) {
         failed = true;

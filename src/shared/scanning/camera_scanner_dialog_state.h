@@ -4,6 +4,7 @@
 #include "code_scan_result.h"
 
 #include <QObject>
+#include <QUrl>
 #include <QVariant>
 #include <qcoro/qcorotask.h>
 
@@ -24,6 +25,18 @@ class CameraScannerDialogState : public QObject {
     Q_PROPERTY(QString captureLabel READ captureLabel NOTIFY changed)
     Q_PROPERTY(bool captureEnabled READ captureEnabled NOTIFY changed)
     Q_PROPERTY(bool manualEnabled READ manualEnabled NOTIFY changed)
+    Q_PROPERTY(bool closed READ closed NOTIFY changed)
+    Q_PROPERTY(QUrl previewSource READ previewSource NOTIFY changed)
+    Q_PROPERTY(QString hint READ hint CONSTANT)
+    Q_PROPERTY(QString manualLabel READ manualLabel CONSTANT)
+    Q_PROPERTY(QString backTooltip READ backTooltip CONSTANT)
+    // The options, set before the dialog starts the camera.
+    Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY changed)
+    Q_PROPERTY(int minLength READ minLength WRITE setMinLength NOTIFY changed)
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY changed)
+    // Takes pictures from this image file instead of the terminal's camera (the stand-in
+    // camera of the gallery and of terminals without one); set before the camera starts.
+    Q_PROPERTY(QString stillImage READ stillImage WRITE setStillImage NOTIFY changed)
 
 public:
     static inline const QString kHint =
@@ -33,6 +46,8 @@ public:
     static inline const QString kScanFailed =
         QStringLiteral("The image could not be scanned. Reposition the card and try again.");
 
+    // With the terminal's camera and the default options.
+    explicit CameraScannerDialogState(QObject* parent = nullptr);
     CameraScannerDialogState(std::shared_ptr<CodeCamera> camera, ScanOptions options, QObject* parent = nullptr);
     ~CameraScannerDialogState() override;
 
@@ -45,8 +60,22 @@ public:
     QString captureLabel() const;
     bool captureEnabled() const { return hasController() && !capturing_; }
     bool manualEnabled() const { return !capturing_; }
+    bool closed() const { return closed_; }
+    QUrl previewSource() const { return controller_ ? controller_->previewSource() : QUrl(); }
+    QString hint() const { return kHint; }
+    QString manualLabel() const { return QStringLiteral("Enter manually"); }
+    QString backTooltip() const { return QStringLiteral("Back"); }
+    const ScanOptions& options() const { return options_; }
+    QString subject() const { return options_.subject; }
+    int minLength() const { return options_.minLength; }
+    int maxLength() const { return options_.maxLength; }
+    QString stillImage() const { return stillImage_; }
+    void setSubject(const QString& subject);
+    void setMinLength(int length);
+    void setMaxLength(int length);
+    void setStillImage(const QString& path);
 
-    // Opens the camera; the dialog calls it once when shown.
+    // Opens the camera; the dialog calls start() when shown, and only the first call counts.
     QCoro::Task<void> open();
     Q_INVOKABLE void start();
     QCoro::Task<void> scan();
@@ -68,6 +97,8 @@ private:
     bool initialising_ = true;
     bool capturing_ = false;
     bool closed_ = false;
+    bool started_ = false;
+    QString stillImage_;
     QString error_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <qcoro/qcorotask.h>
 
 #include <memory>
@@ -13,6 +14,9 @@ class CodeCameraController {
 public:
     virtual ~CodeCameraController() = default;
     virtual QCoro::Task<void> initialize() = 0;
+    // What the live preview shows once initialised: an image or stream URL, or empty when
+    // this camera has no preview.
+    virtual QUrl previewSource() const { return {}; }
     // Takes one still picture and gives the path of the file it was written to; the caller
     // owns (and deletes) the file.
     virtual QCoro::Task<QString> takePicture() = 0;

@@ -23,6 +23,12 @@ public:
         co_return;
     }
 
+    QUrl previewSource() const override {
+        if (released_) return {};
+        if (source_.startsWith(QLatin1Char(':'))) return QUrl(QStringLiteral("qrc") + source_);
+        return QUrl::fromLocalFile(source_);
+    }
+
     QCoro::Task<QString> takePicture() override {
         if (released_) throw CameraException(QStringLiteral("The camera could not be opened."), QStringLiteral("CAMERA_RELEASED"));
         QTemporaryFile picture(QDir(folder_).filePath(QStringLiteral("scan-XXXXXX.img")));
