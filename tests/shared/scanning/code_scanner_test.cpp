@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace norvek::scanning;
 
@@ -180,4 +181,29 @@ TEST(CameraScannerDialogState, ClosingWhileOpeningReleasesTheCamera) {
     EXPECT_TRUE(state.initialising());
     ASSERT_EQ(finished.size(), 1);
     EXPECT_FALSE(finished[0][0].isValid());
+}
+
+TEST(CameraScannerDialogState, StandsInWithAStillImageAndShowsItAsThePreview) {
+    QTemporaryDir dir;
+    const QString image = save(dir, "card.png", qrImage("4006381333931"));
+    struct Case { const char* name; QString stillImage; bool hasController; QUrl preview; QString error; };
+    const Case cases[] = {
+        {"terminal camera: none in this build", QString(), false, QUrl(), CameraScannerDialogState::kNoCamera},
+        {"still image", image, true, QUrl::fromLocalFile(image), QString()},
+        {"missing image", dir.filePath("gone.png"), false, QUrl(), CameraScannerDialogState::kCameraFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraScannerDialogState state;
+        state.setProperty("subject", QStringLiteral("gift card"));
+        if (!c.stillImage.isEmpty()) state.setStillImage(c.stillImage);
+        state.start();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state.initialising(); }, 2000));
+        EXPECT_EQ(state.hasController(), c.hasController);
+        EXPECT_EQ(state.previewSource(), c.preview);
+        EXPECT_EQ(state.error(), c.error);
+        EXPECT_EQ(state.title(), "Scan gift card");
+        state.close();
+        EXPECT_EQ(state.previewSource(), QUrl());
+    }
 }
