@@ -188,6 +188,9 @@ TEST(CameraCodeScanner, WithoutACameraOffersOnlyManualEntry) {
     EXPECT_FALSE(stage.item("camera-code-aim"));
     EXPECT_FALSE(stage.captureEnabled());
     EXPECT_TRUE(stage.item("camera-code-manual-button")->isEnabled());
+    stage.harness.tapAt({8, 8});  // a tap outside does not dismiss it
+    EXPECT_EQ(stage.nav->depth(), 2);
+    EXPECT_FALSE(stage.done);
     stage.harness.tap(stage.item("camera-code-manual-button"));
     stage.waitClosed();
     EXPECT_FALSE(stage.outcome);
