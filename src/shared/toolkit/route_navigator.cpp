@@ -7,7 +7,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
-#include <qcoro/qcorosignal.h>
+#include <coroutine>
+#include <memory>
 
 namespace norvek::toolkit {
 
@@ -40,10 +41,47 @@ QCoro::Task<QVariant> RouteNavigator::push(Route* route) {
     return resultOf(route);
 }
 
+namespace {
+
+// Waits for a route's result. A route is often deleted right after it finishes, and a queued
+// resumption addressed to the route would be dropped with it, leaving the awaiting caller
+// suspended for ever; so the result is caught at once and the resumption is queued to an
+// object the waiter owns. Resuming later, not inside the emission, keeps the caller out of the
+// navigator's own bookkeeping.
+class RouteResult {
+public:
+    explicit RouteResult(Route* route) : route_(route), relay_(std::make_unique<QObject>()) {}
+    // Moved only before it suspends; the connection is made in place.
+    RouteResult(RouteResult&&) = default;
+    ~RouteResult() { QObject::disconnect(connection_); }
+
+    bool await_ready() const noexcept { return route_->isCompleted(); }
+    void await_suspend(std::coroutine_handle<> awaiting) {
+        connection_ = QObject::connect(route_, &Route::finished, relay_.get(), [this, awaiting](const QVariant& result) {
+            QObject::disconnect(connection_);
+            result_ = result;
+            QMetaObject::invokeMethod(relay_.get(), [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
+        });
+    }
+    QVariant await_resume() {
+        if (route_ && route_->isCompleted()) return route_->result();
+        return result_;
+    }
+
+private:
+    QPointer<Route> route_;
+    std::unique_ptr<QObject> relay_;
+    QMetaObject::Connection connection_;
+    QVariant result_;
+};
+
+}  // namespace
+
 QCoro::Task<QVariant> RouteNavigator::resultOf(QPointer<Route> route) {
     if (!route) co_return QVariant();
     if (route->isCompleted()) co_return route->result();
-    const QVariant result = co_await qCoro(route.data(), &Route::finished);
+    RouteResult waiter(route.data());
+    QVariant result = co_await std::move(waiter);
     co_return result;
 }
 

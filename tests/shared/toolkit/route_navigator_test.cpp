@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlComponent>
+
+#include <optional>
 
 using norvek::testing::QmlHarness;
 using norvek::toolkit::PopGuard;
@@ -60,6 +64,10 @@ struct Fixture {
     }
 };
 
+QCoro::Task<> keepResult(QCoro::Task<QVariant> task, std::optional<QVariant>* out) {
+    *out = co_await std::move(task);
+}
+
 }  // namespace
 
 TEST(RouteNavigator, PushCompletesWithThePoppedResult) {
@@ -75,6 +83,25 @@ TEST(RouteNavigator, PushCompletesWithThePoppedResult) {
     EXPECT_EQ(QCoro::waitFor(task), QVariant(42));
     EXPECT_EQ(f.navigator->depth(), 1);
     EXPECT_FALSE(f.navigator->pop()) << "the first route stays";
+}
+
+// An owner may delete a route in the same turn as it finishes; the caller still gets the result.
+TEST(RouteNavigator, PushCompletesWhenTheRouteIsDeletedRightAfterItFinishes) {
+    Fixture f;
+    ASSERT_TRUE(f.navigator) << f.harness.errors().toStdString();
+    QPointer<Route> route = f.dialogRoute("/scan");
+    std::optional<QVariant> outcome;
+    auto waiting = keepResult(f.navigator->push(route), &outcome);
+    ASSERT_TRUE(f.navigator->pop(QVariant(QStringLiteral("4006381333931"))));
+    ASSERT_TRUE(route);
+    delete route.data();
+
+    QElapsedTimer clock;
+    clock.start();
+    while (!outcome && clock.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(outcome.has_value()) << "the caller was left waiting";
+    EXPECT_EQ(*outcome, QVariant(QStringLiteral("4006381333931")));
+    EXPECT_EQ(f.navigator->depth(), 1);
 }
 
 TEST(RouteNavigator, TheBarrierShieldsThePageAndDismissesWhenAllowed) {
