@@ -25,26 +25,13 @@ Item {
     implicitWidth: 360
     implicitHeight: Math.max(52, Math.max(copy.implicitHeight, stepper.height) + 20)
 
-    Column {
+    PosSettingsRowCopy {
         id: copy
         width: parent.width - stepper.width - 10
         anchors.verticalCenter: parent.verticalCenter
-        Text {
-            width: parent.width
-            text: root.title
-            wrapMode: Text.Wrap
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
-            color: root.hasAction ? root.palette.textStrong : root.palette.textMuted
-        }
-        Text {
-            width: parent.width
-            visible: root.description !== ""
-            text: root.description
-            wrapMode: Text.Wrap
-            font.pixelSize: 13
-            color: root.palette.textMuted
-        }
+        title: root.title
+        description: root.description
+        copyEnabled: root.hasAction
     }
 
     Rectangle {
@@ -77,6 +64,7 @@ Item {
                         anchors.centerIn: parent
                         visible: cell.isValue
                         text: String(root.value)
+                        font.family: PosColors.theme.fontFamily
                         font.pixelSize: 15
                         font.weight: Font.DemiBold
                         color: root.palette.textStrong

@@ -36,6 +36,7 @@ Item {
             width: parent.width
             text: root.title
             wrapMode: Text.Wrap
+            font.family: PosColors.theme.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold
             color: root.interactive ? root.palette.textStrong : root.palette.textMuted
@@ -45,6 +46,7 @@ Item {
             visible: root.subtitle !== ""
             text: root.subtitle
             wrapMode: Text.Wrap
+            font.family: PosColors.theme.fontFamily
             font.pixelSize: 13
             color: root.palette.textMuted
         }
