@@ -2,6 +2,8 @@
 
 #include "shared/design_system/pos_fonts.h"
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <qcoro/qcoroqml.h>
 
@@ -21,6 +23,12 @@ void installDesignSystem(QQmlEngine& engine) {
     (void)registered;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     PosFonts::load();
+    // Texts that name no family (field input, menu rows) follow the theme's font too.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        QFont font = QGuiApplication::font();
+        font.setFamily(QString::fromLatin1(PosFonts::kFamily));
+        QGuiApplication::setFont(font);
+    }
 }
 
 }  // namespace norvek::ds

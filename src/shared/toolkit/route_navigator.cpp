@@ -8,7 +8,7 @@
 #include <QQmlEngine>
 #include <QTimer>
 #include <coroutine>
-#include <memory>
+#include <utility>
 
 namespace norvek::toolkit {
 
@@ -44,23 +44,31 @@ QCoro::Task<QVariant> RouteNavigator::push(Route* route) {
 namespace {
 
 // Waits for a route's result. A route is often deleted right after it finishes, and a queued
-// resumption addressed to the route would be dropped with it, leaving the awaiting caller
-// suspended for ever; so the result is caught at once and the resumption is queued to an
-// object the waiter owns. Resuming later, not inside the emission, keeps the caller out of the
-// navigator's own bookkeeping.
+// resumption addressed to the route would be dropped with it, leaving the caller suspended for
+// ever; so the result is caught at once and the resumption is queued to a relay that the
+// navigator owns. Resuming later, not inside the emission, keeps the caller out of the
+// navigator's own bookkeeping. When the navigator itself is torn down (the window is closing),
+// the relay goes with it and nobody is resumed into objects that may be gone.
 class RouteResult {
 public:
-    explicit RouteResult(Route* route) : route_(route), relay_(std::make_unique<QObject>()) {}
+    RouteResult(Route* route, QObject* owner) : route_(route), relay_(new QObject(owner)) {}
     // Moved only before it suspends; the connection is made in place.
-    RouteResult(RouteResult&&) = default;
-    ~RouteResult() { QObject::disconnect(connection_); }
+    RouteResult(RouteResult&& other) noexcept
+        : route_(std::move(other.route_)), relay_(std::exchange(other.relay_, nullptr)), result_(std::move(other.result_)) {}
+    RouteResult(const RouteResult&) = delete;
+    RouteResult& operator=(const RouteResult&) = delete;
+    RouteResult& operator=(RouteResult&&) = delete;
+    ~RouteResult() {
+        QObject::disconnect(connection_);
+        delete relay_.data();
+    }
 
-    bool await_ready() const noexcept { return route_->isCompleted(); }
+    bool await_ready() const noexcept { return !route_ || !relay_ || route_->isCompleted(); }
     void await_suspend(std::coroutine_handle<> awaiting) {
-        connection_ = QObject::connect(route_, &Route::finished, relay_.get(), [this, awaiting](const QVariant& result) {
+        connection_ = QObject::connect(route_, &Route::finished, relay_.data(), [this, awaiting](const QVariant& result) {
             QObject::disconnect(connection_);
             result_ = result;
-            QMetaObject::invokeMethod(relay_.get(), [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(relay_.data(), [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
         });
     }
     QVariant await_resume() {
@@ -70,7 +78,7 @@ public:
 
 private:
     QPointer<Route> route_;
-    std::unique_ptr<QObject> relay_;
+    QPointer<QObject> relay_;
     QMetaObject::Connection connection_;
     QVariant result_;
 };
@@ -80,7 +88,8 @@ private:
 QCoro::Task<QVariant> RouteNavigator::resultOf(QPointer<Route> route) {
     if (!route) co_return QVariant();
     if (route->isCompleted()) co_return route->result();
-    RouteResult waiter(route.data());
+    QObject* owner = route->navigator();
+    RouteResult waiter(route.data(), owner ? owner : static_cast<QObject*>(route.data()));
     QVariant result = co_await std::move(waiter);
     co_return result;
 }
