@@ -86,7 +86,9 @@ Item {
                 property string accepted: ""
                 x: prefix.visible ? prefix.x + prefix.width + 8 : 12
                 width: parent.width - x - 12 - suffixSlot.width
-                anchors.verticalCenter: parent.verticalCenter
+                y: PosTextFieldRules.singleLineVerticalPadding(box.height, font.pixelSize)
+                height: box.height - 2 * y
+                verticalAlignment: TextInput.AlignVCenter
                 readOnly: root.readOnly
                 enabled: root.enabled
                 maximumLength: root.maxLength

@@ -2,7 +2,10 @@
 
 #include "core/formatting/price_display.h"
 #include "pos_money_text_input_formatter.h"
+#include "shared/design_system/fields/pos_field_line_height_cache.h"
+#include "shared/design_system/pos_text_style.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace norvek::ds {
@@ -20,6 +23,15 @@ QString PosTextFieldRules::prefixText(const QString& prefix, const QString& curr
 QString PosTextFieldRules::placeholder(const QString& hint, const QString& label, bool readOnly) {
     if (!hint.isEmpty()) return hint;
     return readOnly ? QStringLiteral("Not set") : QStringLiteral("Enter ") + label.toLower();
+}
+
+qreal PosTextFieldRules::singleLineVerticalPadding(qreal height, qreal fontSize) {
+    PosTextStyle style;
+    style.name = QStringLiteral("field");
+    style.size = fontSize;
+    style.lineHeight = 0;  // measured: the font's own line
+    const double line = PosFieldLineHeightCache::shared().resolve(style, 1.0);
+    return std::max<qreal>(0, (height - line) / 2);
 }
 
 qreal PosTextFieldRules::inputHeight(qreal requested, bool touch, qreal minimumHeight) {

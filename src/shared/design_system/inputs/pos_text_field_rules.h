@@ -27,6 +27,9 @@ public:
     Q_INVOKABLE static QString placeholder(const QString& hint, const QString& label, bool readOnly);
     // A negative requested height means none.
     Q_INVOKABLE static qreal inputHeight(qreal requested, bool touch, qreal minimumHeight);
+    // Space above and below one line of field text at `fontSize` in a box `height` tall, from the
+    // shared line-height cache (never below 0). Horizontal padding is 12 on each side.
+    Q_INVOKABLE static qreal singleLineVerticalPadding(qreal height, qreal fontSize);
     Q_INVOKABLE static int columnsForWidth(qreal width, qreal gap = 20, int maxColumns = 2, qreal minFieldWidth = 256);
     Q_INVOKABLE static bool isTextArea(int minLines, int maxLines) { return minLines == 5 && maxLines == 10; }
 

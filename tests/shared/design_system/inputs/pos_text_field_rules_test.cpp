@@ -1,5 +1,7 @@
 #include "shared/design_system/inputs/pos_money_text_input_formatter.h"
 #include "shared/design_system/inputs/pos_text_field_rules.h"
+#include "shared/design_system/fields/pos_field_line_height_cache.h"
+#include "shared/design_system/pos_text_style.h"
 
 #include <gtest/gtest.h>
 
@@ -50,4 +52,18 @@ TEST(PosTextFieldRules, LabelsPlaceholdersAndMeasures) {
     EXPECT_EQ(PosTextFieldRules::columnsForWidth(531), 1);
     EXPECT_TRUE(PosTextFieldRules::isTextArea(5, 10));
     EXPECT_FALSE(PosTextFieldRules::isTextArea(5, 8));
+}
+
+TEST(PosTextFieldRules, SingleLinePaddingCentresTheMeasuredLine) {
+    norvek::ds::PosTextStyle field;
+    field.name = QStringLiteral("field");
+    field.size = 16;
+    field.lineHeight = 0;
+    const double line = PosFieldLineHeightCache::measureLineHeight(field, 1.0, Qt::LeftToRight);
+    ASSERT_GT(line, 10);
+    ASSERT_LT(line, 44);
+
+    EXPECT_DOUBLE_EQ(PosTextFieldRules::singleLineVerticalPadding(44, 16), (44 - line) / 2);
+    EXPECT_TRUE(PosFieldLineHeightCache::shared().contains(field, 1.0)) << "measured once, then remembered";
+    EXPECT_DOUBLE_EQ(PosTextFieldRules::singleLineVerticalPadding(line / 2, 16), 0) << "never below 0";
 }
