@@ -26,13 +26,7 @@ Item {
 }
 )";
 
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from) return nullptr;
-    if (from->objectName() == name && from->isVisible()) return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-}
+QQuickItem* findItem(QQuickItem* from, const QString& name) { return QmlHarness::findVisible(from, name); }
 
 struct Stage {
     QmlHarness harness;

@@ -27,13 +27,7 @@ PosPinPolicyScope {
 }
 )";
 
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from) return nullptr;
-    if (from->objectName() == name && from->isVisible()) return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-}
+QQuickItem* findItem(QQuickItem* from, const QString& name) { return QmlHarness::findVisible(from, name); }
 
 // A verify action the test settles by hand.
 class Checker : public QObject {

@@ -85,4 +85,13 @@ void QmlHarness::settle() {
     QTest::qWait(1);
 }
 
+QQuickItem* QmlHarness::findVisible(QQuickItem* from, const QString& objectName) {
+    if (!from) return nullptr;
+    if (from->objectName() == objectName && from->isVisible()) return from;
+    for (QQuickItem* child : from->childItems()) {
+        if (QQuickItem* found = findVisible(child, objectName)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace norvek::testing

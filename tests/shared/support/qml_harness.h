@@ -31,6 +31,9 @@ public:
         return qobject_cast<T*>(findObject(objectName, &T::staticMetaObject));
     }
     QObject* findObject(const QString& objectName, const QMetaObject* type) const;
+    // The first visible item named `objectName` at or below `from` (hidden copies, such as a
+    // leaving route's, are passed over).
+    static QQuickItem* findVisible(QQuickItem* from, const QString& objectName);
 
     // Presses and releases the left button at the item's centre (or at `local`).
     void tap(QQuickItem* item);

@@ -150,6 +150,8 @@ TEST(PosFormChoiceGroup, OneColumnForOneTileTwoFromFiveHundredForty) {
                                  QByteArray::number(c.width) + "\n" + tiles + "} }"))
             << harness.errors().toStdString();
         EXPECT_EQ(boxOf(harness, "t0").width, c.tileWidth);
-        if (c.tiles == 2 && c.tileWidth < c.width) EXPECT_EQ(boxOf(harness, "t1").x, 280);
+        if (c.tiles == 2 && c.tileWidth < c.width) {
+            EXPECT_EQ(boxOf(harness, "t1").x, 280);
+        }
     }
 }

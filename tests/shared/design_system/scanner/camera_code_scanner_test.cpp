@@ -45,13 +45,7 @@ QImage blankImage() {
     return image;
 }
 
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (!from) return nullptr;
-    if (from->objectName() == name && from->isVisible()) return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-}
+QQuickItem* findItem(QQuickItem* from, const QString& name) { return QmlHarness::findVisible(from, name); }
 
 // A navigator on screen, a still-image camera whose picture the test replaces at will, and a
 // folder that must hold no picture once a scan is over.
