@@ -132,14 +132,15 @@ Item {
                 x: box.sidePadding
                 width: chevron.x - x - 8
                 height: parent.height
-                active: root.selectedBuilder !== null && dropdown.hasSelection
-                sourceComponent: root.selectedBuilder
+                readonly property bool built: root.selectedBuilder !== null && dropdown.hasSelection
+                active: built || dropdown.selectedDisplay !== undefined && dropdown.selectedDisplay !== null
+                sourceComponent: built ? root.selectedBuilder : dropdown.selectedDisplay
             }
             Binding {
                 target: selectedLoader.item
                 property: "value"
                 value: dropdown.current
-                when: selectedLoader.item !== null
+                when: selectedLoader.built && selectedLoader.item !== null
             }
             PosIcon {
                 id: chevron

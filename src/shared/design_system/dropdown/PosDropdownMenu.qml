@@ -188,7 +188,16 @@ Item {
                             onHoveredChanged: root.showTip(hovered, row.modelData.tooltip, parent)
                         }
 
+                        Loader {
+                            objectName: "tree-option-display"
+                            x: PosDropdownTokens.itemPadding
+                            width: parent.width - 2 * PosDropdownTokens.itemPadding - (check.visible ? check.width + 8 : 0)
+                            height: parent.height
+                            active: row.modelData.display !== undefined && row.modelData.display !== null
+                            sourceComponent: active ? row.modelData.display : null
+                        }
                         Text {
+                            visible: row.modelData.display === undefined || row.modelData.display === null
                             x: PosDropdownTokens.itemPadding
                             width: parent.width - 2 * PosDropdownTokens.itemPadding - (check.visible ? check.width + 8 : 0)
                             anchors.verticalCenter: parent.verticalCenter

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QJSEngine>
 #include <QMouseEvent>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QTouchEvent>
 #include <qcoro/qcorotask.h>
@@ -35,6 +36,8 @@ std::vector<PosDropdownOption> optionsOf(const QVariantList& items) {
             option.text = map.value(QStringLiteral("text")).toString();
             option.value = map.contains(QStringLiteral("value")) ? map.value(QStringLiteral("value")) : QVariant(option.text);
             option.enabled = map.value(QStringLiteral("enabled"), true).toBool();
+            const QVariant display = map.value(QStringLiteral("display"));
+            if (qobject_cast<QQmlComponent*>(display.value<QObject*>())) option.display = display;
         } else {
             option.value = item;
             option.text = item.toString();
@@ -198,6 +201,13 @@ QString PosDropdownState::displayText() const {
     return tree_->options()[size_t(index)].text;
 }
 
+QVariant PosDropdownState::selectedDisplay() const {
+    // A tree names its options by their labels; a flat list draws the caller's component.
+    const int index = tree_->indexOf(current_);
+    if (index < 0 || isTree()) return {};
+    return tree_->options()[size_t(index)].display;
+}
+
 bool PosDropdownState::placeholderLook() const {
     if (!hasSelection()) return true;
     return isFunction(isPlaceholder_) && call(isPlaceholder_, current_).toBool();
@@ -248,6 +258,7 @@ QVariantList PosDropdownState::rows() const {
             {QStringLiteral("value"), option.value},
             {QStringLiteral("key"), key},
             {QStringLiteral("label"), isTree() ? label : option.text},
+            {QStringLiteral("display"), isTree() ? QVariant() : option.display},
             {QStringLiteral("depth"), row.depth},
             {QStringLiteral("enabled"), option.enabled},
             {QStringLiteral("selected"), option.value == current_},

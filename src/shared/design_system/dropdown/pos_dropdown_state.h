@@ -46,6 +46,8 @@ class PosDropdownState : public QObject {
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY currentChanged)
     Q_PROPERTY(QString displayText READ displayText NOTIFY currentChanged)
     Q_PROPERTY(bool placeholderLook READ placeholderLook NOTIFY currentChanged)
+    // The selected option's own component (flat lists only), or nothing.
+    Q_PROPERTY(QVariant selectedDisplay READ selectedDisplay NOTIFY currentChanged)
     Q_PROPERTY(QString validationError READ validationError NOTIFY validationErrorChanged)
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
     Q_PROPERTY(norvek::toolkit::Route* menuRoute READ menuRoute NOTIFY openChanged)
@@ -92,6 +94,7 @@ public:
     QVariant current() const { return current_; }
     bool hasSelection() const;
     QString displayText() const;
+    QVariant selectedDisplay() const;
     bool placeholderLook() const;
     QString validationError() const { return validationError_; }
     bool isOpen() const { return open_; }

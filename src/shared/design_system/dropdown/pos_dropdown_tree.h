@@ -13,13 +13,14 @@
 
 namespace norvek::ds {
 
-// One choice of a dropdown: its value, its plain text (when it has one) and whether it can
-// be chosen.
+// One choice of a dropdown: its value, its plain text (when it has one), whether it can be
+// chosen, and the caller's own drawing of it (a component, when given).
 struct PosDropdownOption {
     QVariant value;
     QString text;
     bool hasText = true;
     bool enabled = true;
+    QVariant display{};
 };
 
 // One shown row of the option menu. `option` is the index of the option it draws.

@@ -77,6 +77,19 @@ PosOnScreenKeyboardHost {
                     changedAction: (v) => {}
                 }
                 PosDropdownField {
+                    objectName: "colour"
+                    x: 800; y: 220; width: 300
+                    label: "Colour"
+                    value: "red"
+                    items: [
+                        { value: "red", display: redSwatch },
+                        { value: "blue", display: blueSwatch }
+                    ]
+                    changedAction: (v) => {}
+                    property Component redSwatch: Rectangle { objectName: "swatch-red"; width: 40; height: 20; color: "red" }
+                    property Component blueSwatch: Rectangle { objectName: "swatch-blue"; width: 40; height: 20; color: "blue" }
+                }
+                PosDropdownField {
                     objectName: "category"
                     x: 800; y: 20; width: 300
                     label: "Category"
@@ -238,6 +251,24 @@ TEST(PosDropdownField, ASelectedBuilderDrawsTheChosenValue) {
     f.tap(f.box("payment"));
     f.tap(f.item("tree-option-cash"));
     EXPECT_EQ(f.item("custom-selected")->property("text").toString(), "Paid by cash");
+}
+
+// Options drawn by the caller's own components, in the menu and in the closed field.
+TEST(PosDropdownField, OptionsWithTheirOwnDrawingShowItInTheMenuAndTheField) {
+    Fixture f;
+    auto* colour = f.state("colour");
+    auto* closedRed = norvek::testing::QmlHarness::findVisible(f.box("colour"), "swatch-red");
+    ASSERT_NE(closedRed, nullptr) << "the closed field draws the chosen option";
+    f.tap(f.box("colour"));
+    ASSERT_TRUE(colour->isOpen());
+    auto* blueRow = f.item("tree-option-blue");
+    ASSERT_NE(blueRow, nullptr);
+    EXPECT_NE(norvek::testing::QmlHarness::findVisible(blueRow, "swatch-blue"), nullptr);
+    f.tap(blueRow);
+    EXPECT_FALSE(colour->isOpen());
+    EXPECT_EQ(colour->current(), QVariant("blue"));
+    EXPECT_NE(norvek::testing::QmlHarness::findVisible(f.box("colour"), "swatch-blue"), nullptr);
+    EXPECT_EQ(norvek::testing::QmlHarness::findVisible(f.box("colour"), "swatch-red"), nullptr);
 }
 
 TEST(PosDropdownField, LosingTheActionWhileOpenClosesAfterTheFrame) {
