@@ -27,8 +27,11 @@ nlohmann::json orderWithLines(int lineCount) {
             {"voided", false},
         });
     }
-    return {{"orderId", "order-2026-000123"}, {"branchId", "branch-1"}, {"currency", "ZAR"},
-            {"createdAtMicros", 1767225600123456}, {"lines", std::move(lines)}};
+    return {{"orderId", "order-2026-000123"},
+            {"branchId", "branch-1"},
+            {"currency", "ZAR"},
+            {"createdAtMicros", 1767225600123456},
+            {"lines", std::move(lines)}};
 }
 
 offline::OfflineDeviceKeys benchKeys() {

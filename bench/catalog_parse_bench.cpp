@@ -34,9 +34,11 @@ std::string level(int product, int branch) {
 
 std::string product(int p) {
     const auto n = std::to_string(p);
-    std::string out = R"({"id":"prod-)" + n + R"(","name":"Product number )" + n + R"( with a longer display name","sku":"SKU-)" + n +
-                      R"(","barcode":"600)" + std::to_string(1000000000 + p) + R"(","price":)" + std::to_string(10 + p % 900) +
-                      R"(.99,"categoryId":"cat-)" + std::to_string(p % 120) + R"(","taxRate":15,"active":true,"trackStock":true,)"
+    std::string out = R"({"id":"prod-)" + n + R"(","name":"Product number )" + n +
+                      R"( with a longer display name","sku":"SKU-)" + n + R"(","barcode":"600)" +
+                      std::to_string(1000000000 + p) + R"(","price":)" + std::to_string(10 + p % 900) +
+                      R"(.99,"categoryId":"cat-)" + std::to_string(p % 120) +
+                      R"(","taxRate":15,"active":true,"trackStock":true,)"
                       R"("description":"Sold by the unit; keep cool and dry.","inventoryLevels":[)";
     for (int b = 0; b < kBranches; ++b) out += (b ? "," : "") + level(p, b);
     out += R"(],"variants":[],"modifierGroupIds":["mod-1","mod-2"]})";
@@ -45,8 +47,9 @@ std::string product(int p) {
 
 std::string catalogueOf(int products) {
     {
-        std::string out = R"({"ok":true,"data":{"catalog":{"categories":[],"prepStations":[],"menus":[],"suppliers":[],)"
-                          R"("modifierGroups":[],"products":[)";
+        std::string out =
+            R"({"ok":true,"data":{"catalog":{"categories":[],"prepStations":[],"menus":[],"suppliers":[],)"
+            R"("modifierGroups":[],"products":[)";
         out.reserve(45'000'000);
         for (int p = 0; p < products; ++p) out += (p ? "," : "") + product(p);
         out += R"(],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]}}})";

@@ -70,7 +70,8 @@ void BM_BareInsertTransaction(benchmark::State& state) {
         insert.exec();
         transaction.commit();
     }
-    state.counters["per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // The rows one commit writes (outbox, four projections, two metadata entries), inserted bare.
@@ -92,20 +93,24 @@ void BM_BareCommitRowsTransaction(benchmark::State& state) {
         insert.bind(2, outboxBody);
         insert.exec();
         for (const char* key : {"sale-", "product", "drawer", "journal-"}) {
-            SQLite::Statement upsert(db, "INSERT INTO projections (k, body) VALUES (?, ?) ON CONFLICT (k) DO UPDATE SET body = excluded.body");
+            SQLite::Statement upsert(
+                db,
+                "INSERT INTO projections (k, body) VALUES (?, ?) ON CONFLICT (k) DO UPDATE SET body = excluded.body");
             upsert.bind(1, std::string(key) + (key[std::strlen(key) - 1] == '-' ? std::to_string(n) : ""));
             upsert.bind(2, projectionBody);
             upsert.exec();
         }
         for (const char* key : {"device_sequence", "till:1"}) {
-            SQLite::Statement upsert(db, "INSERT INTO metadata (k, v) VALUES (?, ?) ON CONFLICT (k) DO UPDATE SET v = excluded.v");
+            SQLite::Statement upsert(
+                db, "INSERT INTO metadata (k, v) VALUES (?, ?) ON CONFLICT (k) DO UPDATE SET v = excluded.v");
             upsert.bind(1, key);
             upsert.bind(2, std::to_string(n));
             upsert.exec();
         }
         transaction.commit();
     }
-    state.counters["per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 QCoro::Task<void> commitSale(OfflineRuntime& runtime, std::int64_t number, OfflineTransaction transaction) {
@@ -121,12 +126,25 @@ QCoro::Task<void> commitSale(OfflineRuntime& runtime, std::int64_t number, Offli
     intent.aggregateId = "sale-" + id;
     intent.happenedAt = offlineInstantOf(std::chrono::system_clock::now());
     intent.payloadVersion = "sale.v1";
-    intent.payload = {{"number", number}, {"lines", nlohmann::json::array({{{"sku", "A"}, {"qty", 1}}})}, {"note", kPayloadText}};
-    OfflinePlainProjectionWrite sale{"sales", "sale", "sale-" + id, 1, {{"number", number}, {"totalMinor", 4500}}, false, std::nullopt};
-    const nlohmann::json levels = nlohmann::json::array({{{"branchId", "branch-1"}, {"onHand", 1e6 - static_cast<double>(number)}}});
-    OfflinePlainProjectionWrite stock{"catalog", "product", "p-1", number, {{"id", "p-1"}, {"inventoryLevels", levels}}, false,
+    intent.payload = {
+        {"number", number}, {"lines", nlohmann::json::array({{{"sku", "A"}, {"qty", 1}}})}, {"note", kPayloadText}};
+    OfflinePlainProjectionWrite sale{"sales", "sale",      "sale-" + id, 1, {{"number", number}, {"totalMinor", 4500}},
+                                     false,   std::nullopt};
+    const nlohmann::json levels =
+        nlohmann::json::array({{{"branchId", "branch-1"}, {"onHand", 1e6 - static_cast<double>(number)}}});
+    OfflinePlainProjectionWrite stock{"catalog",
+                                      "product",
+                                      "p-1",
+                                      number,
+                                      {{"id", "p-1"}, {"inventoryLevels", levels}},
+                                      false,
                                       OfflineProjectionPrecondition{product}};
-    OfflinePlainProjectionWrite till{"cash", "drawer", "drawer-1", number, {{"cashMinor", 4500 * number}}, false,
+    OfflinePlainProjectionWrite till{"cash",
+                                     "drawer",
+                                     "drawer-1",
+                                     number,
+                                     {{"cashMinor", 4500 * number}},
+                                     false,
                                      OfflineProjectionPrecondition{drawer}};
     OfflineRuntime::CommitOptions options;
     options.additionalProjections.push_back(std::move(stock));
@@ -146,7 +164,9 @@ void BM_OfflineCommit(benchmark::State& state) {
     OfflineRecoveryManifestStore manifests(OfflineRecoveryManifestStore::kOfflinePrefix, manifestStorage);
     OfflineRuntime runtime(
         database, "device-1", "branch-1", keys(), [] { return std::optional<nlohmann::json>(); },
-        []() -> QCoro::Task<std::optional<core::PosOperatingHoursPolicy>> { co_return core::PosOperatingHoursPolicy{}; },
+        []() -> QCoro::Task<std::optional<core::PosOperatingHoursPolicy>> {
+            co_return core::PosOperatingHoursPolicy{};
+        },
         manifests);
     std::int64_t number = 0;
     for (auto _ : state) {
@@ -156,7 +176,8 @@ void BM_OfflineCommit(benchmark::State& state) {
         };
         QCoro::waitFor(runtime.runTransaction<void>(std::move(action)));
     }
-    state.counters["per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     QCoro::waitFor(database->close());
 }
 

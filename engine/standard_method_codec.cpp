@@ -9,8 +9,16 @@ namespace norvek::engine {
 namespace {
 
 enum Tag : std::uint8_t {
-    kNull = 0, kFalse = 1, kTrue = 2, kInt32 = 3, kInt64 = 4, kDouble = 5,
-    kString = 6, kBytes = 7, kList = 8, kMap = 9,
+    kNull = 0,
+    kFalse = 1,
+    kTrue = 2,
+    kInt32 = 3,
+    kInt64 = 4,
+    kDouble = 5,
+    kString = 6,
+    kBytes = 7,
+    kList = 8,
+    kMap = 9,
 };
 enum Envelope : std::uint8_t { kSuccess = 0, kError = 1, kNotImplemented = 2 };
 
@@ -43,16 +51,30 @@ public:
 private:
     void write(std::monostate) { byte(kNull); }
     void write(bool b) { byte(b ? kTrue : kFalse); }
-    void write(std::int32_t i) { byte(kInt32); little(i); }
-    void write(std::int64_t i) { byte(kInt64); little(i); }
+    void write(std::int32_t i) {
+        byte(kInt32);
+        little(i);
+    }
+    void write(std::int64_t i) {
+        byte(kInt64);
+        little(i);
+    }
     void write(double d) {
         byte(kDouble);
         std::uint64_t bits;
         std::memcpy(&bits, &d, sizeof bits);
         little(bits);
     }
-    void write(const std::string& s) { byte(kString); size(s.size()); raw(s.data(), s.size()); }
-    void write(const ByteList& b) { byte(kBytes); size(b.size()); raw(b.data(), b.size()); }
+    void write(const std::string& s) {
+        byte(kString);
+        size(s.size());
+        raw(s.data(), s.size());
+    }
+    void write(const ByteList& b) {
+        byte(kBytes);
+        size(b.size());
+        raw(b.data(), b.size());
+    }
     void write(const EncodableList& l) {
         byte(kList);
         size(l.size());
@@ -131,7 +153,7 @@ public:
         }
         case kList: {
             const auto n = size();
-            need(n);   // every value takes at least one byte
+            need(n);  // every value takes at least one byte
             EncodableList list;
             list.reserve(n);
             for (std::size_t i = 0; i < n; ++i) list.push_back(value(depth + 1));
@@ -149,8 +171,7 @@ public:
             }
             return map;
         }
-        default:
-            throw CodecError("unknown type tag " + std::to_string(tag) + " at byte " + std::to_string(pos_ - 1));
+        default: throw CodecError("unknown type tag " + std::to_string(tag) + " at byte " + std::to_string(pos_ - 1));
         }
     }
 
@@ -213,9 +234,7 @@ QByteArray StandardMethodCodec::encodeReply(const MethodReply& reply) {
         w.value(reply.message);
         w.value(reply.value);
         break;
-    case MethodReply::Kind::NotImplemented:
-        w.byte(kNotImplemented);
-        break;
+    case MethodReply::Kind::NotImplemented: w.byte(kNotImplemented); break;
     }
     return w.bytes;
 }
@@ -225,20 +244,15 @@ MethodReply StandardMethodCodec::decodeReply(const QByteArray& bytes) {
     MethodReply reply;
     const auto envelope = r.byte();
     switch (envelope) {
-    case kSuccess:
-        reply = MethodReply::success(r.value());
-        break;
+    case kSuccess: reply = MethodReply::success(r.value()); break;
     case kError: {
         auto code = r.text("error code");
         auto message = r.text("error message");
         reply = MethodReply::error(std::move(code), std::move(message), r.value());
         break;
     }
-    case kNotImplemented:
-        reply = MethodReply::notImplemented();
-        break;
-    default:
-        throw CodecError("unknown reply envelope " + std::to_string(envelope));
+    case kNotImplemented: reply = MethodReply::notImplemented(); break;
+    default: throw CodecError("unknown reply envelope " + std::to_string(envelope));
     }
     r.expectEnd();
     return reply;

@@ -27,7 +27,7 @@ struct MethodCall {
 struct MethodReply {
     enum class Kind { Success, Error, NotImplemented };
     Kind kind = Kind::NotImplemented;
-    EncodableValue value;      // the success value, or the error's details
+    EncodableValue value;  // the success value, or the error's details
     std::string code;
     std::string message;
 

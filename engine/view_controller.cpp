@@ -70,9 +70,7 @@ PluginRegistrar& ViewController::registrarForPlugin(const std::string& pluginNam
     return *slot;
 }
 
-std::uintptr_t ViewController::nativeWindow() const {
-    return view_ ? static_cast<std::uintptr_t>(view_->winId()) : 0;
-}
+std::uintptr_t ViewController::nativeWindow() const { return view_ ? static_cast<std::uintptr_t>(view_->winId()) : 0; }
 
 void ViewController::setNextFrameCallback(std::function<void()> callback) {
     if (!view_ || !callback) return;
@@ -87,7 +85,8 @@ void ViewController::setNextFrameCallback(std::function<void()> callback) {
         frameConnections_.clear();
         cb();
     };
-    frameConnections_.push_back(QObject::connect(view_, &QQuickWindow::frameSwapped, view_, fire, Qt::QueuedConnection));
+    frameConnections_.push_back(
+        QObject::connect(view_, &QQuickWindow::frameSwapped, view_, fire, Qt::QueuedConnection));
     // Qt draws only windows that are on screen; a hidden view has its first frame once its
     // scene is complete.
     auto fireWhenSceneReady = [this, fire] {
@@ -97,7 +96,8 @@ void ViewController::setNextFrameCallback(std::function<void()> callback) {
             fire();
         }
     };
-    frameConnections_.push_back(QObject::connect(view_, &QQuickView::statusChanged, view_, fireWhenSceneReady, Qt::QueuedConnection));
+    frameConnections_.push_back(
+        QObject::connect(view_, &QQuickView::statusChanged, view_, fireWhenSceneReady, Qt::QueuedConnection));
     QTimer::singleShot(0, view_, fireWhenSceneReady);
 }
 

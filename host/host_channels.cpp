@@ -18,12 +18,9 @@ MethodReply answerInstallationCall(NativeWindowApi& api, const MethodCall& call)
     if (call.method != "isPackaged") return MethodReply::notImplemented();
     switch (api.currentPackageFullNameCode()) {
     case kPackageQuerySuccess:
-    case kPackageQueryInsufficientBuffer:
-        return MethodReply::success(true);
-    case kPackageQueryNoPackage:
-        return MethodReply::success(false);
-    default:
-        return MethodReply::error("installation_unknown", "Cannot determine package identity");
+    case kPackageQueryInsufficientBuffer: return MethodReply::success(true);
+    case kPackageQueryNoPackage: return MethodReply::success(false);
+    default: return MethodReply::error("installation_unknown", "Cannot determine package identity");
     }
 }
 

@@ -11,8 +11,8 @@
 
 namespace norvek::host {
 
-using WindowHandle = std::uintptr_t;    // 0: none
-using MonitorHandle = std::uintptr_t;   // 0: none
+using WindowHandle = std::uintptr_t;   // 0: none
+using MonitorHandle = std::uintptr_t;  // 0: none
 using WParam = std::uintptr_t;
 using LParam = std::intptr_t;
 using MessageResult = std::intptr_t;
@@ -62,13 +62,13 @@ inline constexpr long kPackageQuerySuccess = 0;
 inline constexpr long kPackageQueryInsufficientBuffer = 122;
 inline constexpr long kPackageQueryNoPackage = 15700;
 
-enum class WindowStyle { Popup, Overlapped };   // popup: borderless full screen
+enum class WindowStyle { Popup, Overlapped };  // popup: borderless full screen
 enum class StdStream { Output = 1, Error = 2 };
 
 class NativeWindowApi;
 // The procedure of the host's window class. The implementation passes itself along.
-using WindowProcedure = MessageResult (*)(NativeWindowApi& api, WindowHandle window, unsigned message,
-                                          WParam wParam, LParam lParam);
+using WindowProcedure = MessageResult (*)(NativeWindowApi& api, WindowHandle window, unsigned message, WParam wParam,
+                                          LParam lParam);
 
 class NativeWindowApi {
 public:
@@ -78,11 +78,11 @@ public:
     virtual bool attachParentConsole() = 0;
     virtual bool debuggerPresent() = 0;
     virtual bool allocConsole() = 0;
-    virtual bool reopenOnConsole(StdStream stream) = 0;         // freopen on "CONOUT$"
-    virtual void duplicateStdoutDescriptor(StdStream stream) = 0;   // dup2(fileno(stdout), stream)
-    virtual void syncStdStreams() = 0;                          // standard streams synchronised with stdio
+    virtual bool reopenOnConsole(StdStream stream) = 0;            // freopen on "CONOUT$"
+    virtual void duplicateStdoutDescriptor(StdStream stream) = 0;  // dup2(fileno(stdout), stream)
+    virtual void syncStdStreams() = 0;                             // standard streams synchronised with stdio
     virtual void resyncEngineOutput() = 0;
-    virtual void initializeCom() = 0;                           // single-threaded apartment
+    virtual void initializeCom() = 0;  // single-threaded apartment
     virtual void uninitializeCom() = 0;
     // The command line split into arguments, the program first; no value when splitting fails.
     virtual std::optional<std::vector<std::u16string>> commandLine() = 0;
@@ -92,9 +92,9 @@ public:
     virtual void unregisterWindowClass() = 0;
 
     // Monitors
-    virtual MonitorHandle monitorFromPoint(Point point) = 0;          // nearest
-    virtual MonitorHandle monitorFromWindow(WindowHandle window) = 0; // nearest
-    virtual MonitorHandle monitorFromRect(const Rect& rect) = 0;      // nearest
+    virtual MonitorHandle monitorFromPoint(Point point) = 0;           // nearest
+    virtual MonitorHandle monitorFromWindow(WindowHandle window) = 0;  // nearest
+    virtual MonitorHandle monitorFromRect(const Rect& rect) = 0;       // nearest
     virtual int dpiForMonitor(MonitorHandle monitor) = 0;
     // The monitor's full rectangle; no value when its information cannot be read.
     virtual std::optional<Rect> monitorRect(MonitorHandle monitor) = 0;
@@ -111,12 +111,12 @@ public:
                                                  LParam lParam) = 0;
     virtual bool destroyWindow(WindowHandle window) = 0;
     virtual bool isWindow(WindowHandle window) = 0;
-    virtual int showWindow(WindowHandle window) = 0;             // normal show
+    virtual int showWindow(WindowHandle window) = 0;  // normal show
     virtual void setParent(WindowHandle child, WindowHandle parent) = 0;
     virtual void moveWindow(WindowHandle window, const Rect& rect, bool repaint) = 0;
     virtual void setFocus(WindowHandle window) = 0;
     virtual Rect clientRect(WindowHandle window) = 0;
-    virtual void setWindowPos(WindowHandle window, const Rect& rect) = 0;   // no z-order change, no activation
+    virtual void setWindowPos(WindowHandle window, const Rect& rect) = 0;  // no z-order change, no activation
 
     // Message loop
     virtual bool postMessage(WindowHandle window, unsigned message, WParam wParam, LParam lParam) = 0;

@@ -114,9 +114,7 @@ MessageResult Win32Window::handleMessage(WindowHandle /*window*/, unsigned messa
             if (content_) api_.setFocus(content_);
         }
         return 0;
-    case kWmDisplayChange:
-        fitToMonitor(0);
-        return 0;
+    case kWmDisplayChange: fitToMonitor(0); return 0;
     case kWmDpiChanged: {
         const auto* suggested = reinterpret_cast<const Rect*>(lParam);
         if (fullScreen_) {
@@ -126,11 +124,8 @@ MessageResult Win32Window::handleMessage(WindowHandle /*window*/, unsigned messa
         }
         return 0;
     }
-    case kWmDwmColorizationColorChanged:
-        applySystemTheme(api_, window_);
-        return 0;
-    default:
-        return api_.defaultWindowProcedure(window_, message, wParam, lParam);
+    case kWmDwmColorizationColorChanged: applySystemTheme(api_, window_); return 0;
+    default: return api_.defaultWindowProcedure(window_, message, wParam, lParam);
     }
 }
 

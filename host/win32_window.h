@@ -28,8 +28,8 @@ public:
     static int liveWindowCount();
     static bool windowClassRegistered();
     // The window procedure of the class: hands each message to the window it belongs to.
-    static MessageResult routeWindowMessage(NativeWindowApi& api, WindowHandle window, unsigned message,
-                                            WParam wParam, LParam lParam);
+    static MessageResult routeWindowMessage(NativeWindowApi& api, WindowHandle window, unsigned message, WParam wParam,
+                                            LParam lParam);
 
 protected:
     virtual MessageResult handleMessage(WindowHandle window, unsigned message, WParam wParam, LParam lParam);

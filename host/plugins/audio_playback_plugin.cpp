@@ -16,17 +16,18 @@ class AudioPlaybackPlugin : public engine::Plugin {
 public:
     explicit AudioPlaybackPlugin(engine::BinaryMessenger& messenger) {
         engine::MethodChannel(messenger, kAudioPlaybackChannel)
-            .setMethodCallHandler([this](const engine::MethodCall& call, engine::MethodChannel::Result result) {
-                result(answer(call));
-            });
+            .setMethodCallHandler(
+                [this](const engine::MethodCall& call, engine::MethodChannel::Result result) { result(answer(call)); });
     }
 
 private:
     engine::MethodReply answer(const engine::MethodCall& call) {
         if (call.method == "play") {
-            if (!call.arguments.is<std::string>()) return engine::MethodReply::error("bad_arguments", "play takes a file path.");
+            if (!call.arguments.is<std::string>())
+                return engine::MethodReply::error("bad_arguments", "play takes a file path.");
             const auto path = QString::fromStdString(call.arguments.as<std::string>());
-            if (!QFileInfo(path).isFile()) return engine::MethodReply::error("sound_not_found", "The sound file does not exist.");
+            if (!QFileInfo(path).isFile())
+                return engine::MethodReply::error("sound_not_found", "The sound file does not exist.");
             effect_ = std::make_unique<QSoundEffect>();
             effect_->setSource(QUrl::fromLocalFile(path));
             effect_->play();

@@ -20,7 +20,7 @@ std::u16string decodeArgument(const char* argument) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (!decoder.hasError()) return text.toStdU16String();
-    return u"\xDC80";   // deliberately unpaired
+    return u"\xDC80";  // deliberately unpaired
 }
 
 Rect toRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
@@ -32,8 +32,10 @@ QScreen* nearestScreen(const QPoint& point) {
     for (auto* screen : QGuiApplication::screens()) {
         const auto g = screen->geometry();
         if (g.contains(point)) return screen;
-        const qint64 dx = point.x() < g.left() ? g.left() - point.x() : (point.x() > g.right() ? point.x() - g.right() : 0);
-        const qint64 dy = point.y() < g.top() ? g.top() - point.y() : (point.y() > g.bottom() ? point.y() - g.bottom() : 0);
+        const qint64 dx =
+            point.x() < g.left() ? g.left() - point.x() : (point.x() > g.right() ? point.x() - g.right() : 0);
+        const qint64 dy =
+            point.y() < g.top() ? g.top() - point.y() : (point.y() > g.bottom() ? point.y() - g.bottom() : 0);
         const qint64 d = dx * dx + dy * dy;
         if (bestDistance < 0 || d < bestDistance) {
             best = screen;
@@ -135,13 +137,9 @@ MessageResult QtNativeWindowApi::send(WindowHandle window, unsigned message, WPa
 
 MessageResult QtNativeWindowApi::defaultWindowProcedure(WindowHandle window, unsigned message, WParam, LParam) {
     switch (message) {
-    case kWmNcCreate:
-        return 1;
-    case kWmClose:
-        destroyWindow(window);
-        return 0;
-    default:
-        return 0;
+    case kWmNcCreate: return 1;
+    case kWmClose: destroyWindow(window); return 0;
+    default: return 0;
     }
 }
 
@@ -244,14 +242,9 @@ bool QtNativeWindowApi::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         postMessage(handle, kWmClose, 0, 0);
         return true;
-    case QEvent::Resize:
-        postMessage(handle, kWmSize, 0, 0);
-        return false;
-    case QEvent::FocusIn:
-        postMessage(handle, kWmActivate, 1, 0);
-        return false;
-    default:
-        return false;
+    case QEvent::Resize: postMessage(handle, kWmSize, 0, 0); return false;
+    case QEvent::FocusIn: postMessage(handle, kWmActivate, 1, 0); return false;
+    default: return false;
     }
 }
 

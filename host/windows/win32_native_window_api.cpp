@@ -22,7 +22,7 @@ namespace {
 
 constexpr const wchar_t* kWindowClassName = L"NORVEK_POS_KIOSK_WINDOW";
 constexpr int kAppIconResource = 101;
-constexpr DWORD kDarkModeAttribute = 20;   // DWMWA_USE_IMMERSIVE_DARK_MODE
+constexpr DWORD kDarkModeAttribute = 20;  // DWMWA_USE_IMMERSIVE_DARK_MODE
 
 // The message the loop is working on, for translating and dispatching it as it came.
 MSG lastMessage{};
@@ -65,7 +65,10 @@ void Win32NativeWindowApi::duplicateStdoutDescriptor(StdStream stream) {
 }
 
 void Win32NativeWindowApi::syncStdStreams() { std::ios::sync_with_stdio(); }
-void Win32NativeWindowApi::resyncEngineOutput() { std::cout.flush(); std::cerr.flush(); }
+void Win32NativeWindowApi::resyncEngineOutput() {
+    std::cout.flush();
+    std::cerr.flush();
+}
 void Win32NativeWindowApi::initializeCom() { (void)CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
 void Win32NativeWindowApi::uninitializeCom() { CoUninitialize(); }
 
@@ -118,7 +121,7 @@ int Win32NativeWindowApi::dpiForMonitor(MonitorHandle monitor) {
 
 std::optional<Rect> Win32NativeWindowApi::monitorRect(MonitorHandle monitor) {
     MONITORINFO info{};
-    info.cbSize = sizeof(MONITORINFO);   // 40
+    info.cbSize = sizeof(MONITORINFO);  // 40
     if (!GetMonitorInfoW(toMonitor(monitor), &info)) return std::nullopt;
     return Rect{info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
 }
@@ -147,7 +150,8 @@ void Win32NativeWindowApi::enableNonClientDpiScaling(WindowHandle window) {
     HMODULE user32 = LoadLibraryA("User32.dll");
     if (!user32) return;
     using EnableFn = BOOL(WINAPI*)(HWND);
-    auto enable = reinterpret_cast<EnableFn>(reinterpret_cast<void*>(GetProcAddress(user32, "EnableNonClientDpiScaling")));
+    auto enable =
+        reinterpret_cast<EnableFn>(reinterpret_cast<void*>(GetProcAddress(user32, "EnableNonClientDpiScaling")));
     if (enable) enable(toHwnd(window));
     FreeLibrary(user32);
 }
@@ -160,7 +164,9 @@ MessageResult Win32NativeWindowApi::defaultWindowProcedure(WindowHandle window, 
 bool Win32NativeWindowApi::destroyWindow(WindowHandle window) { return DestroyWindow(toHwnd(window)) != 0; }
 bool Win32NativeWindowApi::isWindow(WindowHandle window) { return IsWindow(toHwnd(window)) != 0; }
 int Win32NativeWindowApi::showWindow(WindowHandle window) { return ShowWindow(toHwnd(window), SW_SHOWNORMAL); }
-void Win32NativeWindowApi::setParent(WindowHandle child, WindowHandle parent) { SetParent(toHwnd(child), toHwnd(parent)); }
+void Win32NativeWindowApi::setParent(WindowHandle child, WindowHandle parent) {
+    SetParent(toHwnd(child), toHwnd(parent));
+}
 
 void Win32NativeWindowApi::moveWindow(WindowHandle window, const Rect& rect, bool repaint) {
     MoveWindow(toHwnd(window), rect.left, rect.top, rect.width(), rect.height(), repaint ? TRUE : FALSE);
@@ -199,8 +205,9 @@ void Win32NativeWindowApi::dispatchMessage(const Message&) { DispatchMessageW(&l
 std::optional<std::uint32_t> Win32NativeWindowApi::appsUseLightTheme() {
     DWORD value = 0;
     DWORD size = sizeof(value);
-    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
-                                        L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
+    const LSTATUS status =
+        RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                     L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &value, &size);
     if (status != ERROR_SUCCESS) return std::nullopt;
     return std::uint32_t(value);
 }
@@ -225,8 +232,9 @@ long Win32NativeWindowApi::currentPackageFullNameCode() {
     // Looked up at run time: the call exists from Windows 8 on and not every SDK declares it.
     using QueryFn = LONG(WINAPI*)(UINT32*, PWSTR);
     HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    auto query = kernel ? reinterpret_cast<QueryFn>(reinterpret_cast<void*>(GetProcAddress(kernel, "GetCurrentPackageFullName")))
-                        : nullptr;
+    auto query =
+        kernel ? reinterpret_cast<QueryFn>(reinterpret_cast<void*>(GetProcAddress(kernel, "GetCurrentPackageFullName")))
+               : nullptr;
     if (!query) return long(ERROR_CALL_NOT_IMPLEMENTED);
     UINT32 length = 0;
     return long(query(&length, nullptr));

@@ -37,8 +37,7 @@ public:
     void setUserData(WindowHandle window, void* data) override;
     void* userData(WindowHandle window) override;
     void enableNonClientDpiScaling(WindowHandle window) override;
-    MessageResult defaultWindowProcedure(WindowHandle window, unsigned message, WParam wParam,
-                                         LParam lParam) override;
+    MessageResult defaultWindowProcedure(WindowHandle window, unsigned message, WParam wParam, LParam lParam) override;
     bool destroyWindow(WindowHandle window) override;
     bool isWindow(WindowHandle window) override;
     int showWindow(WindowHandle window) override;
@@ -62,7 +61,6 @@ public:
     // The procedure registered by registerWindowClass, reached from the class's trampoline.
     static WindowProcedure procedure;
     static Win32NativeWindowApi* instance;
-
 };
 
 }  // namespace norvek::host

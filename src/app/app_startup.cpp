@@ -65,10 +65,13 @@ QCoro::Task<void> probeNativeCipher() {
 void closeAfterFirstFrame(QQuickView& view) {
     if (qEnvironmentVariable("NORVEK_APP_CLOSE_AFTER_FIRST_FRAME") != "1") return;
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [connection] {
-        QObject::disconnect(*connection);
-        QTimer::singleShot(0, [] { closeWindow(); });
-    }, Qt::QueuedConnection);
+    *connection = QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [connection] {
+            QObject::disconnect(*connection);
+            QTimer::singleShot(0, [] { closeWindow(); });
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -89,7 +92,8 @@ bool runStartupSteps() {
 
 int startApplication(engine::AppEngine& engine) {
     arguments().clear();
-    for (const auto& a : engine.entrypointArguments()) arguments().append(QString::fromUtf8(a.data(), qsizetype(a.size())));
+    for (const auto& a : engine.entrypointArguments())
+        arguments().append(QString::fromUtf8(a.data(), qsizetype(a.size())));
     core::setHostMessenger(&engine.messenger());
 
     if (!runStartupSteps()) return 1;

@@ -32,7 +32,7 @@ TEST(PosEndToEnd, AppReceivesTheArgumentsAndClosingThroughTheWindowChannelExitsZ
 
     QProcess pos;
     pos.setProcessEnvironment(env);
-    pos.setWorkingDirectory(dir.path());   // data/ is found beside the program, not here
+    pos.setWorkingDirectory(dir.path());  // data/ is found beside the program, not here
     pos.start(QString(NORVEK_OUTPUT_DIR) + "/pos", {"--till", "Zoë's café ✓"});
     ASSERT_TRUE(pos.waitForStarted(10000));
     ASSERT_TRUE(pos.waitForFinished(60000)) << "pos did not exit";
@@ -49,7 +49,7 @@ TEST(PosEndToEnd, ExitsWithOneWhenTheAppLibraryIsMissing) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString copy = dir.filePath("pos");
-    ASSERT_TRUE(QFile::copy(QString(NORVEK_OUTPUT_DIR) + "/pos", copy));   // no data/ beside it
+    ASSERT_TRUE(QFile::copy(QString(NORVEK_OUTPUT_DIR) + "/pos", copy));  // no data/ beside it
     QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner);
 
     QProcess pos;

@@ -64,7 +64,8 @@ TEST(MethodChannel, UndecodableMessagesAreAnsweredNotCrashedOn) {
     EXPECT_FALSE(handled);
 
     // A host answering garbage reaches the caller as an error reply.
-    messenger.setMessageHandler("norvek/garbage", [](const QByteArray&, BinaryReply r) { r(QByteArray("\x09\x05", 2)); });
+    messenger.setMessageHandler("norvek/garbage",
+                                [](const QByteArray&, BinaryReply r) { r(QByteArray("\x09\x05", 2)); });
     MethodChannel app(messenger, "norvek/garbage");
     const auto bad = call(app, "x");
     ASSERT_TRUE(bad);

@@ -20,7 +20,10 @@ EncodableValue nested() {
 }  // namespace
 
 TEST(StandardMethodCodec, EveryValueTypeRoundTrips) {
-    struct Case { const char* name; EncodableValue value; } cases[] = {
+    struct Case {
+        const char* name;
+        EncodableValue value;
+    } cases[] = {
         {"null", EncodableValue{}},
         {"true", true},
         {"false", false},
@@ -80,7 +83,11 @@ TEST(StandardMethodCodec, CallsAndRepliesRoundTrip) {
 }
 
 TEST(StandardMethodCodec, MalformedBytesAreClearDecodingErrors) {
-    struct Case { const char* name; QByteArray bytes; const char* says; } cases[] = {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
         {"unknown tag", QByteArray::fromHex("2a"), "unknown type tag 42"},
         {"unknown tag inside a list", QByteArray::fromHex("080200ff"), "unknown type tag 255"},
         {"empty input", QByteArray(), "ends early"},
@@ -103,8 +110,14 @@ TEST(StandardMethodCodec, MalformedBytesAreClearDecodingErrors) {
 }
 
 TEST(StandardMethodCodec, MalformedCallsAndRepliesAreDecodingErrors) {
-    EXPECT_THROW(StandardMethodCodec::decodeMethodCall(QByteArray::fromHex("0300000000" "00")), CodecError);
+    EXPECT_THROW(StandardMethodCodec::decodeMethodCall(QByteArray::fromHex("0300000000"
+                                                                           "00")),
+                 CodecError);
     EXPECT_THROW(StandardMethodCodec::decodeReply(QByteArray::fromHex("07")), CodecError);
-    EXPECT_THROW(StandardMethodCodec::decodeReply(QByteArray::fromHex("01" "0600" "02" "00")), CodecError);
+    EXPECT_THROW(StandardMethodCodec::decodeReply(QByteArray::fromHex("01"
+                                                                      "0600"
+                                                                      "02"
+                                                                      "00")),
+                 CodecError);
     EXPECT_THROW(StandardMethodCodec::decodeReply(QByteArray::fromHex("0200")), CodecError);
 }

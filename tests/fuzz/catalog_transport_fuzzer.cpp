@@ -48,12 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto envelope = decodeSettingsTransportResponse(body, negotiated, marker);
         touch(envelope, 3);
         if (mode & 8) {
-            const auto resolved = resolveConditionalCatalogV3(envelope, "b1", std::nullopt, negotiated, std::string(64, 'a'));
+            const auto resolved =
+                resolveConditionalCatalogV3(envelope, "b1", std::nullopt, negotiated, std::string(64, 'a'));
             touch(resolved, 4);
         } else if (mode & 16) {
             validateCompleteCatalogRecovery(envelope);
         }
-    } catch (const norvek::core::FormatError&) {
-    }
+    } catch (const norvek::core::FormatError&) {}
     return 0;
 }

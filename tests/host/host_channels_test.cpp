@@ -21,7 +21,7 @@ TEST(WindowChannel, CloseWhileTheWindowExistsPostsCloseAndSucceeds) {
     EXPECT_EQ(api.posted[0].id, kWmClose);
     EXPECT_EQ(api.posted[0].wParam, 0u);
     EXPECT_EQ(api.posted[0].lParam, 0);
-    EXPECT_TRUE(api.alive(handle));   // closed later, by the message loop
+    EXPECT_TRUE(api.alive(handle));  // closed later, by the message loop
 }
 
 TEST(WindowChannel, CloseFailuresAnswerTheHostsErrors) {
@@ -54,7 +54,10 @@ TEST(HostChannels, OtherMethodNamesAreNotImplemented) {
 }
 
 TEST(InstallationChannel, PackageIdentityFromTheReturnCode) {
-    struct Case { long code; MethodReply reply; } cases[] = {
+    struct Case {
+        long code;
+        MethodReply reply;
+    } cases[] = {
         {0, MethodReply::success(true)},
         {122, MethodReply::success(true)},
         {15700, MethodReply::success(false)},

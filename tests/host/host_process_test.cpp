@@ -7,7 +7,11 @@ using namespace norvek::host;
 using norvek::testing::ScriptedNativeWindowApi;
 
 TEST(ToUtf8, ConvertsUtf16AndEmptiesUnpairedSurrogates) {
-    struct Case { const char* name; std::u16string in; std::string out; } cases[] = {
+    struct Case {
+        const char* name;
+        std::u16string in;
+        std::string out;
+    } cases[] = {
         {"empty", u"", ""},
         {"ascii", u"--kiosk", "--kiosk"},
         {"two-byte", u"Zoë", "Zo\xC3\xAB"},
@@ -25,8 +29,8 @@ TEST(ToUtf8, ConvertsUtf16AndEmptiesUnpairedSurrogates) {
 
 TEST(CommandLineArguments, SkipsTheProgramAndKeepsOrderAndPlaces) {
     ScriptedNativeWindowApi api;
-    api.commandLineResult = std::vector<std::u16string>{u"C:\\pos\\pos.exe", u"first", std::u16string(1, char16_t(0xD800)),
-                                                        u"dritte ✓"};
+    api.commandLineResult =
+        std::vector<std::u16string>{u"C:\\pos\\pos.exe", u"first", std::u16string(1, char16_t(0xD800)), u"dritte ✓"};
     EXPECT_EQ(commandLineArguments(api), (std::vector<std::string>{"first", "", "dritte \xE2\x9C\x93"}));
 
     api.commandLineResult = std::vector<std::u16string>{u"pos.exe"};
@@ -59,8 +63,14 @@ TEST(OpenDebugConsole, RedirectsBothStreamsAndFallsBackToStdout) {
 }
 
 TEST(ApplySystemTheme, DarkFrameExactlyWhenAppsUseTheDarkTheme) {
-    struct Case { std::optional<std::uint32_t> light; std::optional<bool> dark; } cases[] = {
-        {0u, true}, {1u, false}, {7u, false}, {std::nullopt, std::nullopt},
+    struct Case {
+        std::optional<std::uint32_t> light;
+        std::optional<bool> dark;
+    } cases[] = {
+        {0u, true},
+        {1u, false},
+        {7u, false},
+        {std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         ScriptedNativeWindowApi api;

@@ -41,7 +41,8 @@ TEST(HostStartup, ClosingThroughTheWindowChannelEndsWithExitCodeZero) {
     TestApp app;
     app.configure(0, true);
     ScriptedNativeWindowApi api;
-    api.commandLineResult = std::vector<std::u16string>{u"pos.exe", u"--branch", u"Zoë ✓", std::u16string(1, char16_t(0xDC00)), u"last"};
+    api.commandLineResult =
+        std::vector<std::u16string>{u"pos.exe", u"--branch", u"Zoë ✓", std::u16string(1, char16_t(0xDC00)), u"last"};
 
     bool sawEngine = false;
     const int code = runHost(api, NORVEK_TEST_APP_DATA_DIR, [&](EngineWindow& window) {
@@ -55,10 +56,10 @@ TEST(HostStartup, ClosingThroughTheWindowChannelEndsWithExitCodeZero) {
     ASSERT_EQ(api.created.size(), 1u);
     EXPECT_EQ(api.created[0].title, u"POS");
     EXPECT_EQ(api.created[0].style, WindowStyle::Popup);
-    EXPECT_TRUE(api.called("postMessage(16)"));       // WM_CLOSE from the channel
+    EXPECT_TRUE(api.called("postMessage(16)"));  // WM_CLOSE from the channel
     EXPECT_TRUE(api.called("postQuitMessage(0)"));
     EXPECT_TRUE(api.called("uninitializeCom"));
-    EXPECT_TRUE(api.called("setParent"));              // the view became the content
+    EXPECT_TRUE(api.called("setParent"));  // the view became the content
 }
 
 TEST(HostStartup, ShowsTheWindowOnlyAfterTheFirstFrame) {
@@ -74,12 +75,20 @@ TEST(HostStartup, ShowsTheWindowOnlyAfterTheFirstFrame) {
 }
 
 TEST(HostStartup, ExitsWithOneWhenTheWindowCannotBeCreated) {
-    struct Case { const char* name; std::function<void(ScriptedNativeWindowApi&)> script; QString data; int status; } cases[] = {
-        {"monitor information unreadable", [](ScriptedNativeWindowApi& a) { a.monitors.clear(); }, NORVEK_TEST_APP_DATA_DIR, 0},
-        {"native window not created", [](ScriptedNativeWindowApi& a) { a.createSucceeds = false; }, NORVEK_TEST_APP_DATA_DIR, 0},
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedNativeWindowApi&)> script;
+        QString data;
+        int status;
+    } cases[] = {
+        {"monitor information unreadable", [](ScriptedNativeWindowApi& a) { a.monitors.clear(); },
+         NORVEK_TEST_APP_DATA_DIR, 0},
+        {"native window not created", [](ScriptedNativeWindowApi& a) { a.createSucceeds = false; },
+         NORVEK_TEST_APP_DATA_DIR, 0},
         {"no application library", [](ScriptedNativeWindowApi&) {}, "/nonexistent-norvek-data", 0},
         {"application does not start", [](ScriptedNativeWindowApi&) {}, NORVEK_TEST_APP_DATA_DIR, 3},
-        {"no client area for a view", [](ScriptedNativeWindowApi& a) { a.clientArea = {}; }, NORVEK_TEST_APP_DATA_DIR, 0},
+        {"no client area for a view", [](ScriptedNativeWindowApi& a) { a.clientArea = {}; }, NORVEK_TEST_APP_DATA_DIR,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,14 +103,21 @@ TEST(HostStartup, ExitsWithOneWhenTheWindowCannotBeCreated) {
 }
 
 TEST(HostStartup, ConsoleIsAttachedOrOpenedOnlyUnderADebugger) {
-    struct Case { bool attach; bool debugger; bool opened; } cases[] = {
-        {true, false, false}, {true, true, false}, {false, false, false}, {false, true, true},
+    struct Case {
+        bool attach;
+        bool debugger;
+        bool opened;
+    } cases[] = {
+        {true, false, false},
+        {true, true, false},
+        {false, false, false},
+        {false, true, true},
     };
     for (const auto& c : cases) {
         ScriptedNativeWindowApi api;
         api.attachSucceeds = c.attach;
         api.debugger = c.debugger;
-        api.monitors.clear();   // stop right after start-up's first steps
+        api.monitors.clear();  // stop right after start-up's first steps
         runHost(api);
         EXPECT_EQ(api.called("allocConsole"), c.opened);
         EXPECT_TRUE(api.called("initializeCom"));

@@ -13,7 +13,9 @@ namespace {
 
 MethodReply call(BinaryMessenger& messenger, const char* channel, const std::string& method, EncodableValue args = {}) {
     std::optional<MethodReply> reply;
-    MethodChannel(messenger, channel).invokeMethod(method, std::move(args), [&](MethodReply r) { reply = std::move(r); });
+    MethodChannel(messenger, channel).invokeMethod(method, std::move(args), [&](MethodReply r) {
+        reply = std::move(r);
+    });
     EXPECT_TRUE(QTest::qWaitFor([&] { return reply.has_value(); }, 2000));
     return reply.value_or(MethodReply::error("no_reply", ""));
 }
@@ -38,8 +40,8 @@ protected:
 }  // namespace
 
 TEST_F(PlatformPlugins, EachServesItsChannelAndAnswersUnknownMethodsNotImplemented) {
-    for (const char* channel : {kAudioPlaybackChannel, kCameraCaptureChannel, kFileDialogsChannel, kSecureStoreChannel,
-                                kUrlOpeningChannel}) {
+    for (const char* channel :
+         {kAudioPlaybackChannel, kCameraCaptureChannel, kFileDialogsChannel, kSecureStoreChannel, kUrlOpeningChannel}) {
         SCOPED_TRACE(channel);
         EXPECT_TRUE(messenger.hasHandler(channel));
         EXPECT_EQ(call(messenger, channel, "noSuchMethod"), MethodReply::notImplemented());
@@ -47,9 +49,17 @@ TEST_F(PlatformPlugins, EachServesItsChannelAndAnswersUnknownMethodsNotImplement
 }
 
 TEST_F(PlatformPlugins, UrlOpeningOnlyOffersWebAndMailLinks) {
-    struct Case { const char* url; bool openable; } cases[] = {
-        {"https://norvek-pos.com/help", true}, {"http://127.0.0.1:8787/", true}, {"mailto:help@norvek-pos.com", true},
-        {"file:///etc/passwd", false}, {"ms-settings:display", false}, {"javascript:alert(1)", false}, {"", false},
+    struct Case {
+        const char* url;
+        bool openable;
+    } cases[] = {
+        {"https://norvek-pos.com/help", true},
+        {"http://127.0.0.1:8787/", true},
+        {"mailto:help@norvek-pos.com", true},
+        {"file:///etc/passwd", false},
+        {"ms-settings:display", false},
+        {"javascript:alert(1)", false},
+        {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);

@@ -22,9 +22,18 @@ MessageResult ScriptedNativeWindowApi::send(WindowHandle window, unsigned messag
     return procedure_(*this, window, message, wParam, lParam);
 }
 
-bool ScriptedNativeWindowApi::attachParentConsole() { calls.push_back("attachParentConsole"); return attachSucceeds; }
-bool ScriptedNativeWindowApi::debuggerPresent() { calls.push_back("debuggerPresent"); return debugger; }
-bool ScriptedNativeWindowApi::allocConsole() { calls.push_back("allocConsole"); return allocSucceeds; }
+bool ScriptedNativeWindowApi::attachParentConsole() {
+    calls.push_back("attachParentConsole");
+    return attachSucceeds;
+}
+bool ScriptedNativeWindowApi::debuggerPresent() {
+    calls.push_back("debuggerPresent");
+    return debugger;
+}
+bool ScriptedNativeWindowApi::allocConsole() {
+    calls.push_back("allocConsole");
+    return allocSucceeds;
+}
 bool ScriptedNativeWindowApi::reopenOnConsole(StdStream s) {
     calls.push_back(s == StdStream::Output ? "reopenOnConsole(out)" : "reopenOnConsole(err)");
     return reopenSucceeds;
@@ -63,7 +72,10 @@ MonitorHandle ScriptedNativeWindowApi::monitorFromRect(const Rect&) {
     calls.push_back("monitorFromRect");
     return nearestMonitor;
 }
-int ScriptedNativeWindowApi::dpiForMonitor(MonitorHandle) { calls.push_back("dpiForMonitor"); return dpi; }
+int ScriptedNativeWindowApi::dpiForMonitor(MonitorHandle) {
+    calls.push_back("dpiForMonitor");
+    return dpi;
+}
 std::optional<Rect> ScriptedNativeWindowApi::monitorRect(MonitorHandle m) {
     calls.push_back("monitorRect");
     const auto it = monitors.find(m);
@@ -111,7 +123,10 @@ bool ScriptedNativeWindowApi::destroyWindow(WindowHandle window) {
 }
 
 bool ScriptedNativeWindowApi::isWindow(WindowHandle window) { return windows_.count(window) > 0; }
-int ScriptedNativeWindowApi::showWindow(WindowHandle) { calls.push_back("showWindow"); return 0; }
+int ScriptedNativeWindowApi::showWindow(WindowHandle) {
+    calls.push_back("showWindow");
+    return 0;
+}
 void ScriptedNativeWindowApi::setParent(WindowHandle child, WindowHandle parent) {
     calls.push_back("setParent");
     parents[child] = parent;

@@ -41,7 +41,7 @@ public:
         host::Rect rect;
     };
     std::vector<Created> created;
-    std::map<host::WindowHandle, host::Rect> positions;   // last move / setWindowPos per window
+    std::map<host::WindowHandle, host::Rect> positions;  // last move / setWindowPos per window
     std::map<host::WindowHandle, host::WindowHandle> parents;
     std::vector<host::Message> posted;
     std::optional<bool> darkMode;
@@ -104,7 +104,7 @@ public:
 
 private:
     host::WindowProcedure procedure_ = nullptr;
-    std::map<host::WindowHandle, void*> windows_;   // window → user data
+    std::map<host::WindowHandle, void*> windows_;  // window → user data
     std::deque<host::Message> queue_;
     host::WindowHandle nextHandle_ = 0x100;
 };

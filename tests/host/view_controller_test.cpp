@@ -34,9 +34,11 @@ TEST(ViewController, StartsTheAppWithItsArgumentsAndAMessengerBothSidesShare) {
     ASSERT_TRUE(controller.hasEngine()) << controller.failure().toStdString();
     ASSERT_TRUE(controller.hasView());
     EXPECT_EQ(controller.view().size(), QSize(640, 480));
-    const auto* args = reinterpret_cast<const std::vector<std::string>* (*)()>(testApp().resolve("test_app_arguments"))();
+    const auto* args =
+        reinterpret_cast<const std::vector<std::string>* (*)()>(testApp().resolve("test_app_arguments"))();
     EXPECT_EQ(*args, (std::vector<std::string>{"one", "two"}));
-    EXPECT_EQ(reinterpret_cast<BinaryMessenger* (*)()>(testApp().resolve("test_app_messenger"))(), &controller.messenger());
+    EXPECT_EQ(reinterpret_cast<BinaryMessenger* (*)()>(testApp().resolve("test_app_messenger"))(),
+              &controller.messenger());
 
     // The app called "close" at start, before the host's channels existed: it waits in the
     // event loop and is answered by the handler installed right after.

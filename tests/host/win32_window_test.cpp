@@ -15,18 +15,21 @@ TEST(Win32Window, FullScreenCoversTheWholeMonitorNearestTheOrigin) {
     ASSERT_TRUE(window.create(u"POS", {10, 10}, {1280, 720}, true));
     ASSERT_EQ(api.created.size(), 1u);
     EXPECT_TRUE(api.called("monitorFromPoint(10,10)"));
-    EXPECT_EQ(api.created[0].rect, (Rect{-1920, 0, 0, 1200}));   // size ignored, DPI ignored
+    EXPECT_EQ(api.created[0].rect, (Rect{-1920, 0, 0, 1200}));  // size ignored, DPI ignored
     EXPECT_EQ(api.created[0].style, WindowStyle::Popup);
     EXPECT_EQ(api.created[0].title, u"POS");
     EXPECT_EQ(window.nativeHandle(), api.created[0].handle);
 }
 
 TEST(Win32Window, WindowedIsOriginAndSizeScaledByDpiTruncated) {
-    struct Case { int dpi; Rect expected; } cases[] = {
+    struct Case {
+        int dpi;
+        Rect expected;
+    } cases[] = {
         {96, {10, 10, 1290, 730}},
-        {120, {12, 12, 1612, 912}},    // 12.5 -> 12; 1280*1.25 = 1600
+        {120, {12, 12, 1612, 912}},  // 12.5 -> 12; 1280*1.25 = 1600
         {144, {15, 15, 1935, 1095}},
-        {168, {17, 17, 2257, 1277}},   // 17.5 -> 17; 1280*1.75 = 2240; 720*1.75 = 1260
+        {168, {17, 17, 2257, 1277}},  // 17.5 -> 17; 1280*1.75 = 2240; 720*1.75 = 1260
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dpi);
@@ -69,7 +72,7 @@ TEST(Win32Window, ClassIsRegisteredOnceAndUnregisteredWithTheLastWindow) {
         EXPECT_EQ(api.count("registerWindowClass"), 1);
         EXPECT_TRUE(Win32Window::windowClassRegistered());
         first.destroy();
-        EXPECT_FALSE(api.called("unregisterWindowClass"));   // objects still exist
+        EXPECT_FALSE(api.called("unregisterWindowClass"));  // objects still exist
     }
     EXPECT_EQ(Win32Window::liveWindowCount(), before);
     EXPECT_TRUE(api.called("unregisterWindowClass"));
@@ -110,7 +113,7 @@ TEST(Win32Window, ActivationMarksTheTaskbarAndFocusesTheContent) {
     ASSERT_TRUE(window.create(u"POS", {10, 10}, {1280, 720}, true));
     window.setContent(0x77);
     api.calls.clear();
-    api.send(window.nativeHandle(), kWmActivate, 0x00010000);   // low word 0: deactivated
+    api.send(window.nativeHandle(), kWmActivate, 0x00010000);  // low word 0: deactivated
     EXPECT_FALSE(api.called("markTaskbarFullScreen"));
     EXPECT_FALSE(api.called("setFocus"));
     api.send(window.nativeHandle(), kWmActivate, 2);
@@ -148,7 +151,7 @@ TEST(Win32Window, DisplayAndDpiChangesRefitFullScreen) {
     EXPECT_TRUE(api.called("monitorFromRect"));
     EXPECT_EQ(api.positions[handle], (Rect{2560, 0, 5120, 1440}));
 
-    api.monitors.erase(2);   // unreadable monitor: nothing moves
+    api.monitors.erase(2);  // unreadable monitor: nothing moves
     api.send(handle, kWmDisplayChange);
     EXPECT_EQ(api.positions[handle], (Rect{2560, 0, 5120, 1440}));
 }
@@ -160,7 +163,7 @@ TEST(Win32Window, WindowedDpiChangeTakesTheSuggestedRectangle) {
     Rect suggested{20, 30, 1620, 930};
     api.send(window.nativeHandle(), kWmDpiChanged, 0, reinterpret_cast<LParam>(&suggested));
     EXPECT_EQ(api.positions[window.nativeHandle()], suggested);
-    api.send(window.nativeHandle(), kWmDisplayChange);   // windowed: no refit
+    api.send(window.nativeHandle(), kWmDisplayChange);  // windowed: no refit
     EXPECT_FALSE(api.called("monitorFromWindow"));
 }
 
@@ -172,7 +175,7 @@ TEST(Win32Window, DestroyPostsQuitOnlyWhenAsked) {
         ASSERT_TRUE(window.create(u"POS", {10, 10}, {1280, 720}, true));
         window.setQuitWhenDestroyed(quit);
         const auto handle = window.nativeHandle();
-        api.send(handle, kWmClose);   // default processing destroys the window
+        api.send(handle, kWmClose);  // default processing destroys the window
         EXPECT_FALSE(api.alive(handle));
         EXPECT_EQ(window.nativeHandle(), 0u);
         EXPECT_EQ(api.called("postQuitMessage(0)"), quit);
@@ -195,7 +198,7 @@ TEST(Win32Window, UnhandledMessagesGoToDefaultProcessing) {
     ScriptedNativeWindowApi api;
     Win32Window window(api);
     ASSERT_TRUE(window.create(u"POS", {10, 10}, {1280, 720}, true));
-    api.send(window.nativeHandle(), 0x0200);   // mouse move
+    api.send(window.nativeHandle(), 0x0200);  // mouse move
     EXPECT_TRUE(api.called("defaultWindowProcedure(512)"));
     EXPECT_TRUE(api.called("enableNonClientDpiScaling"));
 }

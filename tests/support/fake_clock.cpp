@@ -6,9 +6,7 @@ namespace norvek::testing {
 
 FakeClock::FakeClock(TimePoint start) : now_(start) {}
 
-QCoro::Task<void> FakeClock::sleep(std::chrono::milliseconds delay) {
-    co_await Awaiter{this, now_ + delay};
-}
+QCoro::Task<void> FakeClock::sleep(std::chrono::milliseconds delay) { co_await Awaiter{this, now_ + delay}; }
 
 void FakeClock::advance(std::chrono::milliseconds step) {
     const TimePoint target = now_ + step;

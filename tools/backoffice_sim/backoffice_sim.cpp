@@ -30,9 +30,7 @@ QByteArray methodName(QHttpServerRequest::Method method) {
 
 // Splits an encoded path into segments; each is decoded on its own so an encoded "/" stays
 // inside its segment.
-QStringList encodedSegments(const QString& encodedPath) {
-    return encodedPath.split(u'/', Qt::SkipEmptyParts);
-}
+QStringList encodedSegments(const QString& encodedPath) { return encodedPath.split(u'/', Qt::SkipEmptyParts); }
 
 void respond(QHttpServerResponder& responder, const SimResponse& response) {
     responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(response.status));
@@ -78,8 +76,7 @@ private:
     BackofficeSim& sim_;
 };
 
-BackofficeSim::BackofficeSim(DemoBranch branch, QObject* parent)
-    : QObject(parent), branch_(std::move(branch)) {
+BackofficeSim::BackofficeSim(DemoBranch branch, QObject* parent) : QObject(parent), branch_(std::move(branch)) {
     installAllRoutes(*this);
 }
 

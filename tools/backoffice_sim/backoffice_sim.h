@@ -33,7 +33,7 @@ public:
     quint16 listen(quint16 port = 0);
     void close();
     quint16 port() const { return port_; }
-    QUrl baseUrl() const;   // http://127.0.0.1:<port>
+    QUrl baseUrl() const;  // http://127.0.0.1:<port>
 
     // Adds a route. `pattern` is a path whose {name} segments match one percent-decoded
     // segment each. The route added last wins, so a test can replace any answer.
@@ -74,8 +74,8 @@ void installAllRoutes(BackofficeSim& sim);
 
 // Opens a routes file: NORVEK_SIM_ROUTES(orders) { sim.route("POST", "/devices/orders/hold", ...); }
 // The name must match the file name: routes/orders_routes.cpp.
-#define NORVEK_SIM_ROUTES(area)                                          \
-    namespace norvek::sim {                                               \
-    void installRoutes_##area(BackofficeSim& sim);                        \
-    }                                                                     \
+#define NORVEK_SIM_ROUTES(area)                    \
+    namespace norvek::sim {                        \
+    void installRoutes_##area(BackofficeSim& sim); \
+    }                                              \
     void norvek::sim::installRoutes_##area(norvek::sim::BackofficeSim& sim)

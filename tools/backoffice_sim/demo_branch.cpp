@@ -4,10 +4,14 @@ namespace norvek::sim {
 
 nlohmann::json DemoBranch::toJson() const {
     return {
-        {"businessId", businessId},       {"businessName", businessName},
-        {"id", id},                       {"name", name},
-        {"currencyCode", currencyCode},   {"currencyMinorDigits", currencyMinorDigits},
-        {"timeZone", timeZone},           {"countryCode", countryCode},
+        {"businessId", businessId},
+        {"businessName", businessName},
+        {"id", id},
+        {"name", name},
+        {"currencyCode", currencyCode},
+        {"currencyMinorDigits", currencyMinorDigits},
+        {"timeZone", timeZone},
+        {"countryCode", countryCode},
     };
 }
 

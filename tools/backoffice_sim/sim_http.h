@@ -14,13 +14,13 @@ namespace norvek::sim {
 
 // One request as the simulator received it. Header names are lower case.
 struct SimRequest {
-    QByteArray method;                      // "GET", "POST", ...
-    QString path;                           // decoded path, e.g. "/devices/orders/o 1"
-    QString rawPath;                        // as sent, e.g. "/devices/orders/o%201"
+    QByteArray method;  // "GET", "POST", ...
+    QString path;       // decoded path, e.g. "/devices/orders/o 1"
+    QString rawPath;    // as sent, e.g. "/devices/orders/o%201"
     QUrlQuery query;
     QMap<QByteArray, QByteArray> headers;
     QByteArray body;
-    QMap<QString, QString> pathParams;      // values of the route's {name} segments
+    QMap<QString, QString> pathParams;  // values of the route's {name} segments
 
     QByteArray header(const QByteArray& name) const { return headers.value(name.toLower()); }
     QString param(const QString& name) const { return pathParams.value(name); }

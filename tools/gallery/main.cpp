@@ -75,9 +75,9 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Renders the design-system gallery to PNG files.");
     parser.addHelpOption();
-    QCommandLineOption outOption({"o", "out"}, "Folder for the images.", "folder",
-                                 QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                     .filePath("norvek-gallery"));
+    QCommandLineOption outOption(
+        {"o", "out"}, "Folder for the images.", "folder",
+        QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("norvek-gallery"));
     QCommandLineOption onlyOption("only", "Render only scenes whose name contains this text.", "text");
     parser.addOptions({outOption, onlyOption});
     parser.process(app);

@@ -25,11 +25,13 @@ std::uint64_t retainedSizeOf(const ValidatedGraph& graph) {
 }
 
 // The object node's members as key text -> value node, or nothing when it is not an object.
-std::optional<std::vector<std::pair<std::string, std::uint32_t>>> membersOf(const ValidatedGraph& graph, std::uint32_t node) {
+std::optional<std::vector<std::pair<std::string, std::uint32_t>>> membersOf(const ValidatedGraph& graph,
+                                                                            std::uint32_t node) {
     if (graph.tag(node) != ValidatedGraph::kObject) return std::nullopt;
     std::vector<std::pair<std::string, std::uint32_t>> members;
     const auto refs = graph.references(node);
-    for (std::size_t j = 0; j + 1 < refs.size(); j += 2) members.emplace_back(graph.scalar(refs[j]).asString(), refs[j + 1]);
+    for (std::size_t j = 0; j + 1 < refs.size(); j += 2)
+        members.emplace_back(graph.scalar(refs[j]).asString(), refs[j + 1]);
     return members;
 }
 
@@ -40,7 +42,8 @@ bool isSeal(const std::string& mac) {
 
 }  // namespace
 
-CatalogDefinition::CatalogDefinition(ValidatedGraph graph, std::string owner, std::string validator, CatalogDefinitionOptions options)
+CatalogDefinition::CatalogDefinition(ValidatedGraph graph, std::string owner, std::string validator,
+                                     CatalogDefinitionOptions options)
     : protocolVersion_(options.protocolVersion),
       stockBranchId_(std::move(options.stockBranchId)),
       owner_(std::move(owner)),
@@ -61,7 +64,8 @@ CatalogDefinition::CatalogDefinition(ValidatedGraph graph, std::string owner, st
         const auto fields = membersOf(graph_, node);
         if (!fields || fields->size() != kCatalogFields.size()) fail("Incomplete catalog definition.");
         for (const auto& [field, value] : *fields) {
-            if (!isCatalogField(field) || graph_.tag(value) != ValidatedGraph::kArray) fail("Incomplete catalog definition.");
+            if (!isCatalogField(field) || graph_.tag(value) != ValidatedGraph::kArray)
+                fail("Incomplete catalog definition.");
         }
     }
     if (issuedCatalogCoreHash(graph_) != *core) fail("Catalog definition content hash mismatch.");
@@ -79,10 +83,12 @@ JsonData CatalogDefinition::openCurrent(const CatalogStockOverlayV3* overlay) co
     fail("Missing current v3 stock authority.");
 }
 
-CatalogDefinition CatalogDefinition::retainVerifiedGraph(std::optional<std::string> validator, std::optional<std::string> snapshotMac) const {
+CatalogDefinition CatalogDefinition::retainVerifiedGraph(std::optional<std::string> validator,
+                                                         std::optional<std::string> snapshotMac) const {
     const auto next = validator.value_or(validator_);
     const auto nextCore = catalogProtocolCoreHash(next, protocolVersion_);
-    if (!nextCore || nextCore != catalogProtocolCoreHash(validator_, protocolVersion_) || (snapshotMac && !isSeal(*snapshotMac)))
+    if (!nextCore || nextCore != catalogProtocolCoreHash(validator_, protocolVersion_) ||
+        (snapshotMac && !isSeal(*snapshotMac)))
         fail("Retained catalog definition identity changed.");
     CatalogDefinition copy = *this;
     copy.validator_ = next;

@@ -24,7 +24,8 @@ struct CatalogDefinitionOptions {
 class CatalogDefinition {
 public:
     // Throws core::FormatError; no half-built definition exists after a failure.
-    CatalogDefinition(ValidatedGraph graph, std::string owner, std::string validator, CatalogDefinitionOptions options = {});
+    CatalogDefinition(ValidatedGraph graph, std::string owner, std::string validator,
+                      CatalogDefinitionOptions options = {});
 
     int protocolVersion() const { return protocolVersion_; }
     const std::optional<std::string>& stockBranchId() const { return stockBranchId_; }

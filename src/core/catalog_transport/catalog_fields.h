@@ -10,8 +10,8 @@ inline constexpr std::array<std::string_view, 2> kCatalogRoles = {"catalog", "ma
 
 // The ten catalogue fields of a role, in order; each holds a list.
 inline constexpr std::array<std::string_view, 10> kCatalogFields = {
-    "categories", "prepStations", "menus", "suppliers", "modifierGroups",
-    "products", "combos", "priceLists", "wholesaleAccounts", "inventoryLevels"};
+    "categories", "prepStations", "menus",      "suppliers",         "modifierGroups",
+    "products",   "combos",       "priceLists", "wholesaleAccounts", "inventoryLevels"};
 
 bool isCatalogField(std::string_view key);
 

@@ -28,20 +28,24 @@ bool sameDefinition(const std::optional<CatalogDefinition>& a, const CatalogDefi
 
 }  // namespace
 
-QCoro::Task<JsonData> requestConditionalCatalog(std::shared_ptr<CatalogSnapshotSource> source, CatalogRequester requester,
-                                                std::shared_ptr<int> lastStatus) {
+QCoro::Task<JsonData> requestConditionalCatalog(std::shared_ptr<CatalogSnapshotSource> source,
+                                                CatalogRequester requester, std::shared_ptr<int> lastStatus) {
     requireOwner(*source, requester);
     const auto revision = source->currentRevision();
     const auto held = co_await source->loadHeldDefinition();
     if (source->currentRevision() != revision) throw CatalogCompleteRequestNeeded{};
 
-    CatalogSnapshotRequest request{true, {{std::string(kSettingsTransportHeader), std::string(kSettingsTransportJsonDag)},
-                                          {std::string(kCatalogDefinitionHeader), std::string(kCatalogDefinitionHeaderValue)}}};
-    if (held && held->snapshotMac()) request.headers.emplace_back(std::string(kKnownCatalogCoreHeader), held->validator());
+    CatalogSnapshotRequest request{
+        true,
+        {{std::string(kSettingsTransportHeader), std::string(kSettingsTransportJsonDag)},
+         {std::string(kCatalogDefinitionHeader), std::string(kCatalogDefinitionHeaderValue)}}};
+    if (held && held->snapshotMac())
+        request.headers.emplace_back(std::string(kKnownCatalogCoreHeader), held->validator());
     auto reply = co_await source->send(std::move(request));
     *lastStatus = reply.status;
     validateSettingsTransportMarker(reply.transport, true);
-    if (reply.status == 304 || (reply.status == 204 && requester == CatalogRequester::catalogClient)) throw CatalogCompleteRequestNeeded{};
+    if (reply.status == 304 || (reply.status == 204 && requester == CatalogRequester::catalogClient))
+        throw CatalogCompleteRequestNeeded{};
     if (reply.status != 200) throw core::FormatError("Conditional catalog requires HTTP200.");
 
     auto envelope = co_await decode(requester, std::move(reply));
@@ -61,9 +65,11 @@ QCoro::Task<JsonData> requestConditionalCatalog(std::shared_ptr<CatalogSnapshotS
 
 namespace {
 
-QCoro::Task<CatalogSnapshotOutcome> completeAttempt(std::shared_ptr<CatalogSnapshotSource> source, CatalogRequester requester,
-                                                    bool repeat, std::shared_ptr<int> lastStatus) {
-    CatalogSnapshotRequest request{false, {{std::string(kSettingsTransportHeader), std::string(kSettingsTransportJsonDag)}}};
+QCoro::Task<CatalogSnapshotOutcome> completeAttempt(std::shared_ptr<CatalogSnapshotSource> source,
+                                                    CatalogRequester requester, bool repeat,
+                                                    std::shared_ptr<int> lastStatus) {
+    CatalogSnapshotRequest request{false,
+                                   {{std::string(kSettingsTransportHeader), std::string(kSettingsTransportJsonDag)}}};
     const auto entityTag = repeat ? std::nullopt : source->entityTag();
     if (entityTag) request.headers.emplace_back("If-None-Match", *entityTag);
     auto reply = co_await source->send(std::move(request));

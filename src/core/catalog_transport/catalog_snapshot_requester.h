@@ -67,8 +67,8 @@ struct CatalogCompleteRequestNeeded {};
 // One conditional attempt with its checks; throws core::FormatError (CatalogDefinitionBaseChanged
 // when the stored snapshot or held definition moved), CatalogCompleteRequestNeeded or
 // CatalogOwnerChangedException. Returns the resolved data bound to its base.
-QCoro::Task<JsonData> requestConditionalCatalog(std::shared_ptr<CatalogSnapshotSource> source, CatalogRequester requester,
-                                                std::shared_ptr<int> lastStatus);
+QCoro::Task<JsonData> requestConditionalCatalog(std::shared_ptr<CatalogSnapshotSource> source,
+                                                CatalogRequester requester, std::shared_ptr<int> lastStatus);
 
 // Runs the requesting side's rules: a conditional request when allowed (repeated once as a
 // complete request after any format error, including CatalogDefinitionBaseChanged, or a

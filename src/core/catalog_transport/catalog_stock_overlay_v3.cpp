@@ -47,7 +47,10 @@ public:
 private:
     void text(const std::string& s) {
         std::size_t n = 2;
-        for (unsigned char c : s) n += c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ? 2 : c < 0x20 ? 6 : 1;
+        for (unsigned char c : s)
+            n += c == '"' || c == '\\' || c == '\b' || c == '\f' || c == '\n' || c == '\r' || c == '\t' ? 2
+                 : c < 0x20                                                                             ? 6
+                                                                                                        : 1;
         bytes(n);
     }
     void bytes(std::size_t n) {
@@ -99,8 +102,8 @@ CatalogStockOverlayV3 CatalogStockOverlayV3::parse(const JsonData& value, const 
     const auto format = overlay.get("format");
     const auto version = overlay.get("version");
     const auto branch = overlay.get("branchId");
-    if (overlay.length() != 5 || !format.isString() || format.asString() != "norvek-catalog-stock" || !version.isInt() ||
-        version.asInt() != 1 || !isIdentifier(branch) || branch.asString() != branchId)
+    if (overlay.length() != 5 || !format.isString() || format.asString() != "norvek-catalog-stock" ||
+        !version.isInt() || version.asInt() != 1 || !isIdentifier(branch) || branch.asString() != branchId)
         fail();
     auto& order = *rootOrder.asMap();
     if (order.length() != 2 || !order.containsKey("catalog") || !order.containsKey("managementCatalog")) fail();

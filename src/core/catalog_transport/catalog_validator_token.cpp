@@ -31,6 +31,8 @@ std::optional<std::string> catalogProtocolCoreHash(std::string_view token, int v
 
 bool validCatalogValidator(std::string_view token) { return catalogProtocolCoreHash(token, 2).has_value(); }
 
-std::optional<std::string> catalogValidatorCoreHash(std::string_view token) { return catalogProtocolCoreHash(token, 2); }
+std::optional<std::string> catalogValidatorCoreHash(std::string_view token) {
+    return catalogProtocolCoreHash(token, 2);
+}
 
 }  // namespace norvek::catalog

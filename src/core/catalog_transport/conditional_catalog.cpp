@@ -18,7 +18,8 @@ bool isText(const JsonData& v, std::string_view text) { return v.isString() && v
 
 // Envelope "ok" true, "data" a map and the block a map with the given protocol values and no
 // other members. Returns the data and the block.
-std::optional<std::pair<JsonMapPtr, JsonMapPtr>> envelopeAndBlock(JsonMap& envelope, int version, std::string_view fields) {
+std::optional<std::pair<JsonMapPtr, JsonMapPtr>> envelopeAndBlock(JsonMap& envelope, int version,
+                                                                  std::string_view fields) {
     const auto data = envelope.get("data");
     const auto block = envelope.get("catalogDefinition");
     if (!isTrue(envelope.get("ok")) || !data.isMap() || !block.isMap()) return std::nullopt;
@@ -97,7 +98,8 @@ JsonMapPtr shallowCopy(JsonMap& map) {
 }  // namespace
 
 JsonData resolveConditionalCatalogV3(const JsonData& envelopeValue, const std::string& branchId,
-                                     const std::optional<CatalogDefinition>& known, bool negotiated, const std::string& owner) {
+                                     const std::optional<CatalogDefinition>& known, bool negotiated,
+                                     const std::string& owner) {
     if (!envelopeValue.isMap()) {
         fail("Incomplete v3 legacy recovery.");
     }
@@ -114,7 +116,8 @@ JsonData resolveConditionalCatalogV3(const JsonData& envelopeValue, const std::s
     if (!parts) fail("Invalid v3 catalog response.");
     auto& [data, block] = *parts;
     const auto validator = block->get("validator").asString();
-    auto overlay = std::make_shared<const CatalogStockOverlayV3>(CatalogStockOverlayV3::parse(envelope.get("catalogStock"), branchId));
+    auto overlay = std::make_shared<const CatalogStockOverlayV3>(
+        CatalogStockOverlayV3::parse(envelope.get("catalogStock"), branchId));
 
     std::shared_ptr<const CatalogDefinition> definition;
     std::optional<ValidatedGraph> reuseGraph;
@@ -122,8 +125,9 @@ JsonData resolveConditionalCatalogV3(const JsonData& envelopeValue, const std::s
     if (isText(mode, "replace")) {
         if (block->containsKey("basedOnValidator")) fail("Unexpected v3 base.");
         if (!rolesComplete(*data)) fail("Incomplete v3 replacement.");
-        definition = std::make_shared<const CatalogDefinition>(definitionContent(*data), owner, validator,
-                                                               CatalogDefinitionOptions{.protocolVersion = 3, .stockBranchId = branchId});
+        definition = std::make_shared<const CatalogDefinition>(
+            definitionContent(*data), owner, validator,
+            CatalogDefinitionOptions{.protocolVersion = 3, .stockBranchId = branchId});
     } else if (isText(mode, "reuse")) {
         const auto base = block->get("basedOnValidator");
         if (!known || known->protocolVersion() != 3 || known->owner() != owner || known->stockBranchId() != branchId ||
@@ -145,7 +149,8 @@ JsonData resolveConditionalCatalogV3(const JsonData& envelopeValue, const std::s
     const auto current = definition->openCurrent(overlay.get());
     return std::make_shared<ConditionalCatalogData>(
         mergedData(*data, current),
-        ConditionalCatalogData::Fields{.definition = definition, .reuseGraph = std::move(reuseGraph), .stockOverlay = overlay});
+        ConditionalCatalogData::Fields{
+            .definition = definition, .reuseGraph = std::move(reuseGraph), .stockOverlay = overlay});
 }
 
 JsonData resolveConditionalCatalog(const JsonData& envelopeValue, bool negotiated, const std::string& owner) {
@@ -164,8 +169,10 @@ JsonData resolveConditionalCatalog(const JsonData& envelopeValue, bool negotiate
     if (!isText(mode, "replace")) fail("Unknown catalog definition mode.");
     if (block->containsKey("basedOnValidator")) fail("Unexpected catalog base.");
     if (!rolesComplete(*data)) fail("Incomplete catalog replacement.");
-    auto definition = std::make_shared<const CatalogDefinition>(definitionContent(*data), owner, block->get("validator").asString());
-    return std::make_shared<ConditionalCatalogData>(shallowCopy(*data), ConditionalCatalogData::Fields{.definition = definition});
+    auto definition =
+        std::make_shared<const CatalogDefinition>(definitionContent(*data), owner, block->get("validator").asString());
+    return std::make_shared<ConditionalCatalogData>(shallowCopy(*data),
+                                                    ConditionalCatalogData::Fields{.definition = definition});
 }
 
 void validateCompleteCatalogRecovery(const JsonData& envelopeValue) {
@@ -175,7 +182,8 @@ void validateCompleteCatalogRecovery(const JsonData& envelopeValue) {
     if (!envelopeValue.isMap()) fail("Full catalog recovery was incomplete.");
     auto& envelope = *envelopeValue.asMap();
     const auto data = envelope.get("data");
-    if (!isTrue(envelope.get("ok")) || !data.isMap() || !rolesComplete(*data.asMap())) fail("Full catalog recovery was incomplete.");
+    if (!isTrue(envelope.get("ok")) || !data.isMap() || !rolesComplete(*data.asMap()))
+        fail("Full catalog recovery was incomplete.");
     validateLegacyStockV3(data);
 }
 

@@ -14,7 +14,8 @@ namespace norvek::catalog {
 // reply carries a definition block (replacing the definition or reusing the held one), otherwise
 // the plain data map after the legacy stock check. Throws core::FormatError; changes nothing.
 JsonData resolveConditionalCatalogV3(const JsonData& envelope, const std::string& branchId,
-                                     const std::optional<CatalogDefinition>& known, bool negotiated, const std::string& owner);
+                                     const std::optional<CatalogDefinition>& known, bool negotiated,
+                                     const std::string& owner);
 
 // The protocol-2 resolver.
 JsonData resolveConditionalCatalog(const JsonData& envelope, bool negotiated, const std::string& owner);

@@ -9,7 +9,8 @@ namespace {
 struct ResolveRecord {
     ConditionalCatalogRecord record;
     JsonData operator()() const {
-        return resolveConditionalCatalogV3(record.envelope, record.branchId, record.known, record.negotiated, record.owner);
+        return resolveConditionalCatalogV3(record.envelope, record.branchId, record.known, record.negotiated,
+                                           record.owner);
     }
 };
 

@@ -33,7 +33,7 @@ public:
         }
 
         const void* identity = value.isMap() ? static_cast<const void*>(value.asMap().get())
-                                              : static_cast<const void*>(value.asList().get());
+                                             : static_cast<const void*>(value.asList().get());
         if (auto done = finished_.find(identity); done != finished_.end()) return done->second;
         if (!visiting_.insert(identity).second) fail("cycle");
 
@@ -112,7 +112,8 @@ private:
         std::string key(1, static_cast<char>('0' + tag));
         key.append(reinterpret_cast<const char*>(refs.data()), refs.size() * sizeof(std::uint32_t));
         return intern(std::move(key), [&] {
-            out_.nodes.push_back({tag, static_cast<std::uint32_t>(out_.refs.size()), static_cast<std::uint32_t>(refs.size())});
+            out_.nodes.push_back(
+                {tag, static_cast<std::uint32_t>(out_.refs.size()), static_cast<std::uint32_t>(refs.size())});
             out_.refs.insert(out_.refs.end(), refs.begin(), refs.end());
         });
     }

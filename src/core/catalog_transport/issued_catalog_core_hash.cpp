@@ -31,12 +31,14 @@ using Digest = std::array<std::uint8_t, 32>;
 class Sha256 {
 public:
     Sha256() : ctx_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
-        if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_sha256(), nullptr) != 1) throw std::runtime_error("SHA-256 unavailable");
+        if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_sha256(), nullptr) != 1)
+            throw std::runtime_error("SHA-256 unavailable");
     }
     void feed(const void* data, std::size_t size) { EVP_DigestUpdate(ctx_.get(), data, size); }
     void byte(std::uint8_t b) { feed(&b, 1); }
     void u32(std::uint32_t n) {
-        const std::uint8_t be[4] = {std::uint8_t(n >> 24), std::uint8_t(n >> 16), std::uint8_t(n >> 8), std::uint8_t(n)};
+        const std::uint8_t be[4] = {std::uint8_t(n >> 24), std::uint8_t(n >> 16), std::uint8_t(n >> 8),
+                                    std::uint8_t(n)};
         feed(be, 4);
     }
     Digest finish() {
@@ -62,12 +64,22 @@ std::string utf16le(const std::string& utf8) {
         const auto c = static_cast<unsigned char>(utf8[i]);
         std::uint32_t cp;
         int extra;
-        if (c < 0x80) { cp = c; extra = 0; }
-        else if (c < 0xE0) { cp = c & 0x1F; extra = 1; }
-        else if (c < 0xF0) { cp = c & 0x0F; extra = 2; }
-        else { cp = c & 0x07; extra = 3; }
+        if (c < 0x80) {
+            cp = c;
+            extra = 0;
+        } else if (c < 0xE0) {
+            cp = c & 0x1F;
+            extra = 1;
+        } else if (c < 0xF0) {
+            cp = c & 0x0F;
+            extra = 2;
+        } else {
+            cp = c & 0x07;
+            extra = 3;
+        }
         ++i;
-        for (int k = 0; k < extra && i < utf8.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
+        for (int k = 0; k < extra && i < utf8.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3F);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             put(0xD800 + (cp >> 10));
@@ -106,8 +118,7 @@ public:
                 child(sha, refs[j + 1], depth + 1);
             }
             break;
-        default:
-            fail("root must be an object or array");
+        default: fail("root must be an object or array");
         }
         memo_[node] = sha.finish();
         return *memo_[node];

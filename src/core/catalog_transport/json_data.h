@@ -43,11 +43,11 @@ public:
     JsonData(JsonMapPtr m) : value_(std::move(m)) {}
     JsonData(JsonListPtr l) : value_(std::move(l)) {}
     template <class T>
-        requires(std::is_base_of_v<JsonMap, T> && !std::is_same_v<T, JsonMap>)
-    JsonData(std::shared_ptr<T> m) : value_(JsonMapPtr(std::move(m))) {}
+    requires(std::is_base_of_v<JsonMap, T> && !std::is_same_v<T, JsonMap>) JsonData(std::shared_ptr<T> m)
+        : value_(JsonMapPtr(std::move(m))) {}
     template <class T>
-        requires(std::is_base_of_v<JsonList, T> && !std::is_same_v<T, JsonList>)
-    JsonData(std::shared_ptr<T> l) : value_(JsonListPtr(std::move(l))) {}
+    requires(std::is_base_of_v<JsonList, T> && !std::is_same_v<T, JsonList>) JsonData(std::shared_ptr<T> l)
+        : value_(JsonListPtr(std::move(l))) {}
 
     bool isNull() const { return std::holds_alternative<std::nullptr_t>(value_); }
     bool isBool() const { return std::holds_alternative<bool>(value_); }

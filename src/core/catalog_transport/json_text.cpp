@@ -22,8 +22,7 @@ JsonData convert(simdjson::dom::element element) {
         for (auto child : simdjson::dom::array(element)) values.push_back(convert(child));
         return PlainJsonList::make(std::move(values));
     }
-    default:
-        return scalarOf(element);
+    default: return scalarOf(element);
     }
 }
 

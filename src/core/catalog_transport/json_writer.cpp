@@ -32,11 +32,16 @@ void writeString(std::string& out, const std::string& text) {
 }
 
 void writeScalar(std::string& out, const JsonData& value) {
-    if (value.isNull()) out += "null";
-    else if (value.isBool()) out += value.asBool() ? "true" : "false";
-    else if (value.isInt()) out += core::jsonNumberText(value.asInt());
-    else if (value.isDouble()) out += core::jsonNumberText(std::get<double>(value.variant()));
-    else writeString(out, value.asString());
+    if (value.isNull())
+        out += "null";
+    else if (value.isBool())
+        out += value.asBool() ? "true" : "false";
+    else if (value.isInt())
+        out += core::jsonNumberText(value.asInt());
+    else if (value.isDouble())
+        out += core::jsonNumberText(std::get<double>(value.variant()));
+    else
+        writeString(out, value.asString());
 }
 
 void write(std::string& out, const JsonData& value) {

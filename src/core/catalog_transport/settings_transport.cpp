@@ -17,10 +17,12 @@ void validateSettingsTransportMarker(const std::optional<std::string>& marker, b
 
 void checkSettingsTransportWireLimit(std::string_view body) {
     // UTF-8 text never has more UTF-16 code units than bytes, so the byte count bounds both.
-    if (body.size() > kSettingsTransportWireLimit) throw core::FormatError("Settings transport exceeds the wire limit.");
+    if (body.size() > kSettingsTransportWireLimit)
+        throw core::FormatError("Settings transport exceeds the wire limit.");
 }
 
-JsonData decodeSettingsTransportResponse(std::string_view body, bool negotiated, const std::optional<std::string>& marker) {
+JsonData decodeSettingsTransportResponse(std::string_view body, bool negotiated,
+                                         const std::optional<std::string>& marker) {
     validateSettingsTransportMarker(marker, negotiated);
     if (!marker) {
         auto decoded = decodeJsonText(body);

@@ -25,6 +25,7 @@ void checkSettingsTransportWireLimit(std::string_view body);
 
 // The reply envelope: plain JSON as decoded, or for a marked body the lazily opened root map of the
 // JSON-DAG document (nothing expanded). Throws core::FormatError.
-JsonData decodeSettingsTransportResponse(std::string_view body, bool negotiated, const std::optional<std::string>& marker);
+JsonData decodeSettingsTransportResponse(std::string_view body, bool negotiated,
+                                         const std::optional<std::string>& marker);
 
 }  // namespace norvek::catalog

@@ -9,7 +9,9 @@ namespace {
 
 struct DecodeRecord {
     SettingsTransportRecord record;
-    JsonData operator()() const { return decodeSettingsTransportResponse(record.body, record.negotiated, record.transport); }
+    JsonData operator()() const {
+        return decodeSettingsTransportResponse(record.body, record.negotiated, record.transport);
+    }
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace norvek::catalog::stock {
 
 namespace {
 
-constexpr std::string_view kStaticRequired[] = {"id", "branchId", "productId", "lowStockThreshold",
+constexpr std::string_view kStaticRequired[] = {"id",           "branchId",        "productId", "lowStockThreshold",
                                                 "reorderPoint", "reorderQuantity", "createdAt"};
 constexpr std::string_view kStaticOptional[] = {"lowStockThresholdExact", "reorderPointExact", "reorderQuantityExact"};
 constexpr std::string_view kDynamic[] = {"onHand", "onHandExact", "version", "updatedAt"};
@@ -189,10 +189,12 @@ private:
                         itemChanges.emplace_back(i, copyWith(*item.asMap(), {{"product", *replaced}}));
                 }
                 if (!itemChanges.empty())
-                    sectionChanges.emplace_back(s, copyWith(*section.asMap(), {{"items", copyListWith(*items, itemChanges)}}));
+                    sectionChanges.emplace_back(
+                        s, copyWith(*section.asMap(), {{"items", copyListWith(*items, itemChanges)}}));
             }
             if (!sectionChanges.empty())
-                menuChanges.emplace_back(m, copyWith(*menu.asMap(), {{"sections", copyListWith(*sections, sectionChanges)}}));
+                menuChanges.emplace_back(
+                    m, copyWith(*menu.asMap(), {{"sections", copyListWith(*sections, sectionChanges)}}));
         }
         if (menuChanges.empty()) return std::nullopt;
         return copyListWith(list, menuChanges);
@@ -246,7 +248,8 @@ int compareUtf16(std::string_view a, std::string_view b) {
             int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
             cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
             ++i;
-            for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+            for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+                cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
             if (cp >= 0x10000) {
                 cp -= 0x10000;
                 out += static_cast<char16_t>(0xD800 + (cp >> 10));
@@ -296,7 +299,8 @@ void checkLevel(const JsonData& record, const std::string& branchId, LevelCheck 
     }
 }
 
-JsonMapPtr walkLevels(JsonMap& catalogue, const LevelListHandler& handler, std::unordered_set<const JsonMap*>* handledOwners) {
+JsonMapPtr walkLevels(JsonMap& catalogue, const LevelListHandler& handler,
+                      std::unordered_set<const JsonMap*>* handledOwners) {
     LevelWalker walker(handler, handledOwners);
     auto out = std::make_shared<PlainJsonMap>();
     for (auto role : kCatalogRoles) out->set(std::string(role), walker.role(role, catalogue.get(role)));

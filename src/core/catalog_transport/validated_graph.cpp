@@ -180,7 +180,8 @@ ValidatedGraph validateGraph(const simdjson::dom::element& document) {
         for ([[maybe_unused]] auto n : list) ++nodeCount;
     }
     const auto rootIndex = integerOf(root);
-    if (nodeCount == 0 || nodeCount > kMaxGraphNodes || !rootIndex || static_cast<std::int64_t>(nodeCount) != *rootIndex + 1)
+    if (nodeCount == 0 || nodeCount > kMaxGraphNodes || !rootIndex ||
+        static_cast<std::int64_t>(nodeCount) != *rootIndex + 1)
         fail("root/nodes");
 
     GraphChecker checker(nodeCount);
@@ -227,7 +228,8 @@ ValidatedGraph validateGraph(const JsonData& document) {
     auto& list = *nodes.asList();
     const auto nodeCount = list.length();
     const auto rootIndex = integerOf(object.get("root"));
-    if (nodeCount == 0 || nodeCount > kMaxGraphNodes || !rootIndex || static_cast<std::int64_t>(nodeCount) != *rootIndex + 1)
+    if (nodeCount == 0 || nodeCount > kMaxGraphNodes || !rootIndex ||
+        static_cast<std::int64_t>(nodeCount) != *rootIndex + 1)
         fail("root/nodes");
 
     GraphChecker checker(nodeCount);

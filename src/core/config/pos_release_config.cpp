@@ -19,12 +19,23 @@ namespace norvek::core {
 namespace {
 
 constexpr std::array<std::string_view, 14> kLegalFeatureGates = {
-    "live_trial", "direct_marketing", "gift_cards", "loyalty", "service_charges", "tips_and_earnings",
-    "offline_pos", "online_ordering", "consignment", "wholesale_purchasing_manufacturing", "support_data_access",
-    "hardware_supply", "international_customers", "analytics_benchmarking",
+    "live_trial",
+    "direct_marketing",
+    "gift_cards",
+    "loyalty",
+    "service_charges",
+    "tips_and_earnings",
+    "offline_pos",
+    "online_ordering",
+    "consignment",
+    "wholesale_purchasing_manufacturing",
+    "support_data_access",
+    "hardware_supply",
+    "international_customers",
+    "analytics_benchmarking",
 };
 
-constexpr std::array<std::string_view, 7> kManifestFlags = {"mainPos", "kds", "offlinePos", "loyalty",
+constexpr std::array<std::string_view, 7> kManifestFlags = {"mainPos",   "kds",  "offlinePos",    "loyalty",
                                                             "giftCards", "tips", "serviceCharges"};
 // Once the manifest is valid these are on whatever it says; the features themselves decide more.
 constexpr std::array<std::string_view, 5> kForcedCapabilities = {"offlinePos", "loyalty", "giftCards", "tips",
@@ -38,7 +49,8 @@ std::string trim(std::string_view text) {
 }
 
 std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -111,9 +123,8 @@ std::vector<std::string> PosReleaseConfig::validate(const PosReleaseInputs& inpu
     const auto mediaOrigins = mediaAllowedOrigins(inputs);
     if (mediaOrigins.empty()) {
         problems.emplace_back("POS_MEDIA_ALLOWED_ORIGINS is required.");
-    } else if (!std::all_of(mediaOrigins.begin(), mediaOrigins.end(), [](const std::string& origin) {
-                   return isSafePublicHttpsOrigin(origin);
-               })) {
+    } else if (!std::all_of(mediaOrigins.begin(), mediaOrigins.end(),
+                            [](const std::string& origin) { return isSafePublicHttpsOrigin(origin); })) {
         problems.emplace_back("POS_MEDIA_ALLOWED_ORIGINS contains an unsafe origin.");
     }
 
@@ -215,7 +226,8 @@ bool PosReleaseConfig::hasBlockedBetaLegalFeatureGates(const nlohmann::json& man
     });
 }
 
-std::optional<std::map<std::string, std::string>> PosReleaseConfig::decodeAuthorityKeys(const PosReleaseInputs& inputs) {
+std::optional<std::map<std::string, std::string>> PosReleaseConfig::decodeAuthorityKeys(
+    const PosReleaseInputs& inputs) {
     const auto keys = parseJson(inputs.offlineAuthorityPublicKeysJson);
     if (!keys || !keys->is_object()) return std::nullopt;
     std::map<std::string, std::string> decoded;

@@ -15,13 +15,13 @@ namespace norvek::core {
 
 // The eight texts fixed when the application is built.
 struct PosReleaseInputs {
-    std::string posApiBaseUrl;                 // POS_API_BASE_URL
-    std::string posApiAllowedHosts;            // POS_API_ALLOWED_HOSTS
-    std::string posMediaAllowedOrigins;        // POS_MEDIA_ALLOWED_ORIGINS
-    std::string environment;                   // NORVEK_POS_ENVIRONMENT
-    std::string releaseVersion;                // NORVEK_POS_RELEASE_VERSION
-    std::string financeCashupV2Enabled;        // FINANCE_CASHUP_V2_ENABLED
-    std::string featureManifestJson;           // NORVEK_POS_FEATURE_MANIFEST_JSON
+    std::string posApiBaseUrl;                   // POS_API_BASE_URL
+    std::string posApiAllowedHosts;              // POS_API_ALLOWED_HOSTS
+    std::string posMediaAllowedOrigins;          // POS_MEDIA_ALLOWED_ORIGINS
+    std::string environment;                     // NORVEK_POS_ENVIRONMENT
+    std::string releaseVersion;                  // NORVEK_POS_RELEASE_VERSION
+    std::string financeCashupV2Enabled;          // FINANCE_CASHUP_V2_ENABLED
+    std::string featureManifestJson;             // NORVEK_POS_FEATURE_MANIFEST_JSON
     std::string offlineAuthorityPublicKeysJson;  // OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON
 
     // This build's inputs.

@@ -36,11 +36,11 @@ public:
     SpreadsheetCsvValue(bool value) : text_(value ? QStringLiteral("true") : QStringLiteral("false")) {}
     SpreadsheetCsvValue(const SpreadsheetCsvDecimal& decimal) : text_(decimal.text()), number_(true) {}
     template <std::signed_integral T>
-        requires(!std::same_as<T, bool>)
-    SpreadsheetCsvValue(T value) : SpreadsheetCsvValue(static_cast<long long>(value), Integer{}) {}
+    requires(!std::same_as<T, bool>) SpreadsheetCsvValue(T value)
+        : SpreadsheetCsvValue(static_cast<long long>(value), Integer{}) {}
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    SpreadsheetCsvValue(T value) : SpreadsheetCsvValue(static_cast<unsigned long long>(value), Integer{}) {}
+    requires(!std::same_as<T, bool>) SpreadsheetCsvValue(T value)
+        : SpreadsheetCsvValue(static_cast<unsigned long long>(value), Integer{}) {}
     template <std::floating_point T>
     SpreadsheetCsvValue(T value) : SpreadsheetCsvValue(static_cast<double>(value), Real{}) {}
     template <class T>

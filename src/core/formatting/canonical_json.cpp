@@ -37,10 +37,14 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i) {
     }
     int length = 0;
     char32_t cp = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, cp = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, cp = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, cp = lead & 0x07;
-    else invalidText();
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, cp = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, cp = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, cp = lead & 0x07;
+    else
+        invalidText();
     if (i + static_cast<std::size_t>(length) > text.size()) invalidText();
     for (int k = 1; k < length; ++k) {
         const unsigned char next = byteAt(text.data(), i + static_cast<std::size_t>(k));
@@ -354,15 +358,19 @@ private:
 
     // Scalars are written in place; only containers cost a call.
     [[gnu::always_inline]] void appendElement(const Json& value) {
-        if (value.is_structured()) append(value);
-        else appendScalar(value);
+        if (value.is_structured())
+            append(value);
+        else
+            appendScalar(value);
     }
 
     [[gnu::always_inline]] void appendScalar(const Json& value) {
         using T = typename Json::value_t;
         switch (value.type()) {
         case T::null: out_.put("null"); return;
-        case T::boolean: out_.put(*value.template get_ptr<const typename Json::boolean_t*>() ? "true" : "false"); return;
+        case T::boolean:
+            out_.put(*value.template get_ptr<const typename Json::boolean_t*>() ? "true" : "false");
+            return;
         case T::string: appendString(out_, *value.template get_ptr<const typename Json::string_t*>()); return;
         case T::number_integer: {
             const std::int64_t number = *value.template get_ptr<const typename Json::number_integer_t*>();
@@ -434,7 +442,8 @@ private:
 
     void appendSorted(const Members& members) {
         bool utf16Order = false;
-        for (auto it = members.begin(); it != members.end() && !utf16Order; ++it) utf16Order = needsUtf16Order(it->first);
+        for (auto it = members.begin(); it != members.end() && !utf16Order; ++it)
+            utf16Order = needsUtf16Order(it->first);
         using Entry = std::pair<const std::string*, const Json*>;
         std::vector<Entry> entries;
         entries.reserve(members.size());
@@ -446,7 +455,8 @@ private:
             std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
             for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = keyed[i].second;
         } else {
-            std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return *a.first < *b.first; });
+            std::sort(entries.begin(), entries.end(),
+                      [](const Entry& a, const Entry& b) { return *a.first < *b.first; });
         }
         char separator = '{';
         for (const auto& [key, value] : entries) {

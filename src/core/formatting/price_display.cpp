@@ -25,11 +25,10 @@ struct CurrencySymbol {
 };
 
 constexpr std::array<CurrencySymbol, 23> kCurrencySymbols{{
-    {"AUD", "A$"},   {"BRL", "R$"},   {"CAD", "CA$"}, {"CNY", "CN\u00a5"}, {"EUR", "\u20ac"},
-    {"GBP", "\u00a3"}, {"HKD", "HK$"}, {"ILS", "\u20aa"}, {"INR", "\u20b9"}, {"JPY", "JP\u00a5"},
-    {"KRW", "\u20a9"}, {"MXN", "MX$"}, {"NZD", "NZ$"}, {"PHP", "\u20b1"}, {"TWD", "NT$"},
-    {"USD", "US$"},  {"VND", "\u20ab"}, {"XAF", "FCFA"}, {"XCD", "EC$"}, {"XCG", "Cg."},
-    {"XOF", "F CFA"}, {"XPF", "CFPF"}, {"ZAR", "R"},
+    {"AUD", "A$"},  {"BRL", "R$"},     {"CAD", "CA$"},    {"CNY", "CN\u00a5"}, {"EUR", "\u20ac"}, {"GBP", "\u00a3"},
+    {"HKD", "HK$"}, {"ILS", "\u20aa"}, {"INR", "\u20b9"}, {"JPY", "JP\u00a5"}, {"KRW", "\u20a9"}, {"MXN", "MX$"},
+    {"NZD", "NZ$"}, {"PHP", "\u20b1"}, {"TWD", "NT$"},    {"USD", "US$"},      {"VND", "\u20ab"}, {"XAF", "FCFA"},
+    {"XCD", "EC$"}, {"XCG", "Cg."},    {"XOF", "F CFA"},  {"XPF", "CFPF"},     {"ZAR", "R"},
 }};
 
 PriceDisplayPreferences& currentPreferences() {
@@ -93,9 +92,7 @@ void checkScale(int storageScale) {
     }
 }
 
-QString unsignedDigits(std::uint64_t value) {
-    return QString::number(static_cast<qulonglong>(value));
-}
+QString unsignedDigits(std::uint64_t value) { return QString::number(static_cast<qulonglong>(value)); }
 
 // |minor| without overflow for the most negative value.
 std::uint64_t magnitude(std::int64_t value) {
@@ -157,9 +154,7 @@ QString PriceDisplayPreferences::groupSeparatorText() const {
     return QStringLiteral(" ");
 }
 
-PriceDisplayPreferences PriceDisplayPreferences::current() {
-    return currentPreferences();
-}
+PriceDisplayPreferences PriceDisplayPreferences::current() { return currentPreferences(); }
 
 void PriceDisplayPreferences::setCurrent(PriceDisplayPreferences preferences) {
     currentPreferences() = std::move(preferences);
@@ -252,9 +247,8 @@ std::optional<std::int64_t> parsePosMoneyToMinor(const QString& text, int storag
     if (negative) {
         rest.remove(0, 1);
     }
-    const QString pattern = storageScale == 0
-                                ? QStringLiteral("^[0-9]+\\z")
-                                : QStringLiteral("^[0-9]+(?:[.,][0-9]{1,%1})?\\z").arg(storageScale);
+    const QString pattern = storageScale == 0 ? QStringLiteral("^[0-9]+\\z")
+                                              : QStringLiteral("^[0-9]+(?:[.,][0-9]{1,%1})?\\z").arg(storageScale);
     if (!QRegularExpression(pattern).match(rest).hasMatch()) {
         return std::nullopt;
     }
@@ -280,7 +274,7 @@ QString formatPosKeypadMoney(const QString& keypadText, const QString& currency,
 
 QString posMoneyFieldLabel(const QString& label, const QString& currencyCode) {
     static const QRegularExpression kCurrencySuffix(QStringLiteral("\\s+\\([A-Z]{3}\\)\\z"),
-                                                   QRegularExpression::UseUnicodePropertiesOption);
+                                                    QRegularExpression::UseUnicodePropertiesOption);
     static const QString kRequiredMark = QStringLiteral(" *");
     QString base = label;
     const bool required = base.endsWith(kRequiredMark);
@@ -295,8 +289,6 @@ QString posMoneyFieldLabel(const QString& label, const QString& currencyCode) {
            (required ? kRequiredMark : QString());
 }
 
-QString posCurrencySymbol(const QString& currencyCode) {
-    return symbolOf(currencyCode.trimmed().toUpper());
-}
+QString posCurrencySymbol(const QString& currencyCode) { return symbolOf(currencyCode.trimmed().toUpper()); }
 
 }  // namespace norvek::core

@@ -12,10 +12,10 @@ namespace norvek::core {
 // How the branch wants amounts shown. Arrives with the back office's general settings and is
 // held process-wide; an instance never changes, a new one replaces it whole.
 struct PriceDisplayPreferences {
-    QString defaultCurrency = QStringLiteral("ZAR");     // three upper-case letters
-    QString priceDecimalSeparator = QStringLiteral(",");  // "." or ","
-    QString priceGroupSeparator = QStringLiteral("space"); // "comma", "space" or "none"
-    QString priceCurrencyDisplay = QStringLiteral("symbol"); // "code" or "symbol"
+    QString defaultCurrency = QStringLiteral("ZAR");          // three upper-case letters
+    QString priceDecimalSeparator = QStringLiteral(",");      // "." or ","
+    QString priceGroupSeparator = QStringLiteral("space");    // "comma", "space" or "none"
+    QString priceCurrencyDisplay = QStringLiteral("symbol");  // "code" or "symbol"
 
     // The text written between digit groups: ",", a space, or nothing.
     QString groupSeparatorText() const;

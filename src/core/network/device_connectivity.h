@@ -59,7 +59,8 @@ public:
     // The request ended without a reply.
     static void failed(const device_setup::DeviceConnection& connection, std::int64_t requestNumber);
     // A successful catalogue snapshot sync; the sync time only moves forward.
-    static void snapshotSynced(const device_setup::DeviceConnection& connection, DeviceConnectivitySnapshot::TimePoint at);
+    static void snapshotSynced(const device_setup::DeviceConnection& connection,
+                               DeviceConnectivitySnapshot::TimePoint at);
 
 private:
     static void record(const device_setup::DeviceConnection& connection, std::int64_t requestNumber,

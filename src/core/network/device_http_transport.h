@@ -74,7 +74,7 @@ private:
 
     Clock& clock_;
     ClientFactory clientFactory_;
-    std::vector<std::pair<std::string, ClientPtr>> clients_;  // least recently used first
+    std::vector<std::pair<std::string, ClientPtr>> clients_;   // least recently used first
     std::vector<std::weak_ptr<TransportClient>> madeClients_;  // every client not yet gone
     std::uint64_t clientsMade_ = 0;
     std::size_t openClients_ = 0;

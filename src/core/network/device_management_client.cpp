@@ -53,16 +53,17 @@ DeviceManagementClient::DeviceManagementClient(device_setup::DeviceConnection co
                                                DeviceHttpTransport& transport, Clock& clock)
     : connection_(std::move(connection)), basePath_(std::move(basePath)), transport_(transport), clock_(clock) {}
 
-QCoro::Task<nlohmann::json> DeviceManagementClient::request(auth::EmployeeSession session, std::string method,
-                                                            std::string path, std::optional<nlohmann::json> body,
-                                                            std::optional<std::map<std::string, std::string>> query) const {
+QCoro::Task<nlohmann::json> DeviceManagementClient::request(
+    auth::EmployeeSession session, std::string method, std::string path, std::optional<nlohmann::json> body,
+    std::optional<std::map<std::string, std::string>> query) const {
     if (!session.hasValidOnlineEmployeeSessionAt(clock_.now())) {
         throw ManagementException("Sign in online to continue.", false);
     }
     QUrl url = device_setup::deviceApiUri(connection_, basePath_ + path);
     if (query) setQuery(url, *query);
 
-    HttpRequest request{std::move(method), url,
+    HttpRequest request{std::move(method),
+                        url,
                         {{"Content-Type", "application/json"},
                          {"X-API-Key", connection_.apiKey},
                          {"X-Device-Type", connection_.deviceType}},

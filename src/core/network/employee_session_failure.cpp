@@ -14,7 +14,9 @@ Q_LOGGING_CATEGORY(employeeSessionLog, "norvek.employee_session")
 
 std::size_t EmployeeSessionFailure::hash() const {
     std::size_t seed = std::hash<std::string>{}(event);
-    const auto combine = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
+    const auto combine = [&seed](std::size_t value) {
+        seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    };
     combine(std::hash<int>{}(statusCode));
     combine(std::hash<std::optional<std::string>>{}(code));
     return seed;

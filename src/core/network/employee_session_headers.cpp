@@ -24,7 +24,8 @@ HttpHeaders employeeSessionHeaders(const auth::EmployeeSession& session, Clock& 
         rejectLocalEmployeeSession(kAccessRequired, "Sign in again to continue.", session);
     }
     if (!session.hasValidOnlineEmployeeSessionAt(clock.now())) {
-        rejectLocalEmployeeSession(kAccessInvalid, "Your employee session expired. Sign in again to continue.", session);
+        rejectLocalEmployeeSession(kAccessInvalid, "Your employee session expired. Sign in again to continue.",
+                                   session);
     }
     return {{"Authorization", "EmployeeSession " + token}};
 }

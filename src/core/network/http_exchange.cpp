@@ -10,7 +10,8 @@ namespace {
 QNetworkReply::NetworkError errorForStatus(int status) {
     using E = QNetworkReply::NetworkError;
     switch (status) {
-    case 400: case 418: return E::ProtocolInvalidOperationError;
+    case 400:
+    case 418: return E::ProtocolInvalidOperationError;
     case 401: return E::AuthenticationRequiredError;
     case 403: return E::ContentAccessDenied;
     case 404: return E::ContentNotFoundError;
@@ -35,7 +36,8 @@ QString originOf(const QUrl& url) {
 // Whether the client will follow this reply: a redirect status with a location on the same
 // origin (see the redirect policy below).
 bool isFollowedRedirect(const QNetworkReply& reply, int status) {
-    if (status != 301 && status != 302 && status != 303 && status != 305 && status != 307 && status != 308) return false;
+    if (status != 301 && status != 302 && status != 303 && status != 305 && status != 307 && status != 308)
+        return false;
     const QByteArray location = reply.rawHeader("Location");
     if (location.isEmpty()) return false;
     return originOf(reply.url().resolved(QUrl::fromEncoded(location))) == originOf(reply.url());
@@ -108,8 +110,8 @@ void HttpExchange::onFinished() {
     if (!hasHeaders_) onMetaData();  // a reply whose headers came with its end
     const auto error = reply->error();
     // A redirect to another origin is not followed: it is the answer.
-    const bool refusedRedirect = hasHeaders_ && statusCode_ >= 300 && statusCode_ < 400 &&
-                                 error == QNetworkReply::InsecureRedirectError;
+    const bool refusedRedirect =
+        hasHeaders_ && statusCode_ >= 300 && statusCode_ < 400 && error == QNetworkReply::InsecureRedirectError;
     if (error != QNetworkReply::NoError && !refusedRedirect && !(hasHeaders_ && error == errorForStatus(statusCode_))) {
         fail(std::make_exception_ptr(HttpClientException(error, reply->errorString().toStdString(), hasHeaders_)));
     } else if (mode_ == Mode::buffered) {

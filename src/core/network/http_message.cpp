@@ -40,8 +40,8 @@ void HttpRequest::setBodyText(std::string_view text) {
 }
 
 HttpClientException::HttpClientException(QNetworkReply::NetworkError error, std::string detail, bool receivedHeaders)
-    : PosException(networkFailureSentence(receivedHeaders ? NetworkFailureKind::dropped : NetworkFailureKind::unreachable,
-                                          "complete the request.")),
+    : PosException(networkFailureSentence(
+          receivedHeaders ? NetworkFailureKind::dropped : NetworkFailureKind::unreachable, "complete the request.")),
       error_(error),
       detail_(std::move(detail)),
       receivedHeaders_(receivedHeaders) {}

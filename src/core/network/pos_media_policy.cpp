@@ -18,7 +18,8 @@ using Ipv6 = std::array<std::uint8_t, 16>;
 
 std::string lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
@@ -56,10 +57,9 @@ std::optional<Ipv4> parseIpv4(std::string_view text) {
 bool isPrivateOrSpecialIpv4(const Ipv4& ip) {
     const auto [a, b, c, d] = ip;
     (void)d;
-    return a == 0 || a == 10 || a == 127 || a >= 224 || (a == 100 && b >= 64 && b <= 127) ||
-           (a == 169 && b == 254) || (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168) ||
-           (a == 192 && b == 0 && (c == 0 || c == 2)) || (a == 198 && (b == 18 || b == 19)) ||
-           (a == 198 && b == 51 && c == 100) || (a == 203 && b == 0 && c == 113);
+    return a == 0 || a == 10 || a == 127 || a >= 224 || (a == 100 && b >= 64 && b <= 127) || (a == 169 && b == 254) ||
+           (a == 172 && b >= 16 && b <= 31) || (a == 192 && b == 168) || (a == 192 && b == 0 && (c == 0 || c == 2)) ||
+           (a == 198 && (b == 18 || b == 19)) || (a == 198 && b == 51 && c == 100) || (a == 203 && b == 0 && c == 113);
 }
 
 // Numeric spellings that resolvers read differently (hexadecimal, octal, fewer than four
@@ -138,17 +138,17 @@ bool isPrivateOrSpecialIpv6(const Ipv6& ip) {
     const auto embeddedIpv4 = [&](std::size_t at) {
         return isPrivateOrSpecialIpv4({ip[at], ip[at + 1], ip[at + 2], ip[at + 3]});
     };
-    if (zeros(0, 12)) return true;                                         // ::, ::1, IPv4-compatible
-    if (zeros(0, 10) && ip[10] == 0xff && ip[11] == 0xff) return true;     // IPv4-mapped
+    if (zeros(0, 12)) return true;                                      // ::, ::1, IPv4-compatible
+    if (zeros(0, 10) && ip[10] == 0xff && ip[11] == 0xff) return true;  // IPv4-mapped
     if (ip[0] == 0x00 && ip[1] == 0x64 && ip[2] == 0xff && ip[3] == 0x9b && zeros(4, 12))
-        return embeddedIpv4(12);                                           // NAT64 of a special IPv4
-    if (ip[0] == 0x01 && ip[1] == 0x00 && zeros(2, 8)) return true;        // discard-only 100::/64
+        return embeddedIpv4(12);                                                        // NAT64 of a special IPv4
+    if (ip[0] == 0x01 && ip[1] == 0x00 && zeros(2, 8)) return true;                     // discard-only 100::/64
     if (ip[0] == 0x20 && ip[1] == 0x01 && ip[2] == 0x0d && ip[3] == 0xb8) return true;  // documentation
-    if (ip[0] == 0x20 && ip[1] == 0x02) return embeddedIpv4(2);            // 6to4 of a special IPv4
-    if ((ip[0] & 0xfe) == 0xfc) return true;                               // unique local fc00::/7
-    if (ip[0] == 0xfe && (ip[1] & 0xc0) == 0x80) return true;              // link-local fe80::/10
-    if (ip[0] == 0xfe && (ip[1] & 0xc0) == 0xc0) return true;              // site-local fec0::/10
-    if (ip[0] == 0xff) return true;                                        // multicast
+    if (ip[0] == 0x20 && ip[1] == 0x02) return embeddedIpv4(2);                         // 6to4 of a special IPv4
+    if ((ip[0] & 0xfe) == 0xfc) return true;                                            // unique local fc00::/7
+    if (ip[0] == 0xfe && (ip[1] & 0xc0) == 0x80) return true;                           // link-local fe80::/10
+    if (ip[0] == 0xfe && (ip[1] & 0xc0) == 0xc0) return true;                           // site-local fec0::/10
+    if (ip[0] == 0xff) return true;                                                     // multicast
     return false;
 }
 

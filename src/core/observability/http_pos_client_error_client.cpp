@@ -71,7 +71,8 @@ QCoro::Task<void> HttpPosClientErrorClient::report(PosClientErrorEvent event) {
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0) {
-        throw PosClientErrorDeliveryException("Client error request failed: " + reply->errorString().toStdString(), url);
+        throw PosClientErrorDeliveryException("Client error request failed: " + reply->errorString().toStdString(),
+                                              url);
     }
     if (status != 202) throw PosClientErrorDeliveryException("Client error evidence was not accepted.", url);
     checkAcceptance(collected->body);

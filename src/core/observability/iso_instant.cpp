@@ -17,13 +17,13 @@ std::string isoUtcInstantText(IsoInstant instant) {
     const auto micros = time.subseconds().count();
     char text[48];
     if (micros % 1000 == 0) {
-        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03lldZ", int(date.year()), unsigned(date.month()),
-                      unsigned(date.day()), int(time.hours().count()), int(time.minutes().count()),
-                      int(time.seconds().count()), static_cast<long long>(micros / 1000));
+        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%03lldZ", int(date.year()),
+                      unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
+                      int(time.minutes().count()), int(time.seconds().count()), static_cast<long long>(micros / 1000));
     } else {
-        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%06lldZ", int(date.year()), unsigned(date.month()),
-                      unsigned(date.day()), int(time.hours().count()), int(time.minutes().count()),
-                      int(time.seconds().count()), static_cast<long long>(micros));
+        std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02d.%06lldZ", int(date.year()),
+                      unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
+                      int(time.minutes().count()), int(time.seconds().count()), static_cast<long long>(micros));
     }
     return text;
 }

@@ -17,7 +17,8 @@ struct PosClientErrorDeliveryCoordinator::ChainLink {
     QPromise<void> promise;
 };
 
-PosClientErrorDeliveryCoordinator::PosClientErrorDeliveryCoordinator(StoreFactory storeFactory, ClientFactory clientFactory)
+PosClientErrorDeliveryCoordinator::PosClientErrorDeliveryCoordinator(StoreFactory storeFactory,
+                                                                     ClientFactory clientFactory)
     : storeFactory_(std::move(storeFactory)), clientFactory_(std::move(clientFactory)) {}
 
 PosClientErrorDeliveryCoordinator::ClientFactory PosClientErrorDeliveryCoordinator::httpClients() {
@@ -34,9 +35,9 @@ PosClientErrorDeliveryCoordinator::StoreFactory PosClientErrorDeliveryCoordinato
 }
 
 std::string PosClientErrorDeliveryCoordinator::deviceScope(const device_setup::DeviceConnection& connection) {
-    return nlohmann::json::array({connection.deviceId.value_or(""), connection.businessId.value_or(""),
-                                  connection.branchId.value_or(""),
-                                  device_setup::normalisedDeviceApiBaseUrl(connection.apiBaseUrl), connection.deviceType})
+    return nlohmann::json::array(
+               {connection.deviceId.value_or(""), connection.businessId.value_or(""), connection.branchId.value_or(""),
+                device_setup::normalisedDeviceApiBaseUrl(connection.apiBaseUrl), connection.deviceType})
         .dump();
 }
 
@@ -138,7 +139,7 @@ QCoro::Task<bool> PosClientErrorDeliveryCoordinator::persistPending() {
 }
 
 QCoro::Task<bool> PosClientErrorDeliveryCoordinator::loadDurableQueue(device_setup::DeviceConnection connection,
-                                                                     std::uint64_t generation) {
+                                                                      std::uint64_t generation) {
     const std::string scope = deviceScope(connection);
     if (loadedScope_ == scope && queueStore_) co_return true;
     const auto store = storeFactory_(connection);

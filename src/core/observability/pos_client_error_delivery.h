@@ -29,7 +29,8 @@ public:
     static constexpr std::size_t kMaximumEvents = 20;
 
     using ClientFactory = std::function<std::shared_ptr<PosClientErrorClient>(const device_setup::DeviceConnection&)>;
-    using StoreFactory = std::function<std::shared_ptr<PosClientErrorQueueStore>(const device_setup::DeviceConnection&)>;
+    using StoreFactory =
+        std::function<std::shared_ptr<PosClientErrorQueueStore>(const device_setup::DeviceConnection&)>;
 
     explicit PosClientErrorDeliveryCoordinator(StoreFactory storeFactory, ClientFactory clientFactory = httpClients());
     PosClientErrorDeliveryCoordinator(const PosClientErrorDeliveryCoordinator&) = delete;

@@ -27,8 +27,10 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
             reporting = false;
         }
     }
-    if (previousHandler) previousHandler(type, context, message);
-    else std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 QCoro::Task<void> reportingFailures(QCoro::Task<void> task) {

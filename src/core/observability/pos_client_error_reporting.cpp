@@ -84,8 +84,9 @@ PosClientErrorEvent classifyPosClientError(std::string_view signal, std::string_
                                            IsoInstant occurredAt) {
     PosClientErrorEvent event;
     event.contractVersion = 1;
-    event.signal = signal != kPosUnclassifiedErrorSignal && isPosClientErrorSignal(signal) ? std::string(signal)
-                                                                                           : kPosUnclassifiedErrorSignal;
+    event.signal = signal != kPosUnclassifiedErrorSignal && isPosClientErrorSignal(signal)
+                       ? std::string(signal)
+                       : kPosUnclassifiedErrorSignal;
     event.occurredAt = occurredAt;
     event.errorType = matchesPosClientErrorTypePattern(errorType) ? std::string(errorType) : "UnclassifiedError";
     event.eventId = posClientErrorEventId(occurredAt);
@@ -100,8 +101,7 @@ void reportPosClientError(std::string_view signal, const std::exception& error) 
     std::string type;
     try {
         type = posClientErrorTypeName(typeid(error));
-    } catch (...) {
-    }
+    } catch (...) {}
     report(signal, type);
 }
 
@@ -113,8 +113,7 @@ void reportPosClientError(std::string_view signal, std::exception_ptr error) {
     } catch (const std::exception& e) {
         reportPosClientError(signal, e);
         return;
-    } catch (...) {
-    }
+    } catch (...) {}
     report(signal, "");
 }
 

@@ -13,8 +13,7 @@ QCoro::Task<void> swallowing(std::shared_ptr<const PosClientErrorReportingBridge
                              PosClientErrorEvent event) {
     try {
         co_await (*reporter)(std::move(event));
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 }  // namespace
@@ -26,7 +25,8 @@ void PosClientErrorReportingBridge::report(PosClientErrorEvent event) {
     swallowing(reporter, std::move(event));
 }
 
-std::shared_ptr<const PosClientErrorReportingBridge::Reporter> PosClientErrorReportingBridge::install(Reporter reporter) {
+std::shared_ptr<const PosClientErrorReportingBridge::Reporter> PosClientErrorReportingBridge::install(
+    Reporter reporter) {
     slot() = std::make_shared<const Reporter>(std::move(reporter));
     return slot();
 }

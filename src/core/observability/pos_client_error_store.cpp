@@ -38,8 +38,8 @@ void writeDurably(const QString& path, const std::string& text) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         throw std::runtime_error("Client error queue file could not be written.");
     }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !file.flush() ||
-        ::fsync(file.handle()) != 0) {
+    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.flush() || ::fsync(file.handle()) != 0) {
         throw std::runtime_error("Client error queue file could not be written.");
     }
 }
@@ -55,7 +55,9 @@ void renameOver(const QString& from, const QString& to) {
 FilePosClientErrorQueueStore::FilePosClientErrorQueueStore(device_setup::DeviceConnection connection,
                                                            std::shared_ptr<offline::OfflineDeviceKeySource> keyStore,
                                                            std::optional<QString> directoryOverride)
-    : connection_(std::move(connection)), keyStore_(std::move(keyStore)), directoryOverride_(std::move(directoryOverride)) {}
+    : connection_(std::move(connection)),
+      keyStore_(std::move(keyStore)),
+      directoryOverride_(std::move(directoryOverride)) {}
 
 QString FilePosClientErrorQueueStore::baseDirectory() const {
     if (directoryOverride_) return *directoryOverride_;

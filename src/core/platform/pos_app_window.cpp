@@ -36,18 +36,15 @@ struct MethodCallAwaiter {
 
 }  // namespace
 
-PosAppWindow::PosAppWindow(engine::BinaryMessenger* messenger)
-    : messenger_(messenger ? messenger : hostMessenger()) {}
+PosAppWindow::PosAppWindow(engine::BinaryMessenger* messenger) : messenger_(messenger ? messenger : hostMessenger()) {}
 
 QCoro::Task<void> PosAppWindow::close() {
     // A named awaiter: GCC destroys a temporary one twice across the suspension.
     MethodCallAwaiter awaiter{messenger_, kWindowChannel, "close", std::nullopt};
     const auto reply = co_await awaiter;
     switch (reply.kind) {
-    case engine::MethodReply::Kind::Success:
-        co_return;
-    case engine::MethodReply::Kind::Error:
-        throw PlatformChannelException(reply.message, reply.code);
+    case engine::MethodReply::Kind::Success: co_return;
+    case engine::MethodReply::Kind::Error: throw PlatformChannelException(reply.message, reply.code);
     case engine::MethodReply::Kind::NotImplemented:
         throw PlatformChannelException("The host does not offer closing the window.", "not_implemented");
     }

@@ -87,9 +87,9 @@ Bytes AesGcm::decrypt(std::span<const std::uint8_t> key, std::span<const std::ui
     Bytes plain(cipherText.size());
     written = 0;
     if (!cipherText.empty()) {
-        require(EVP_DecryptUpdate(ctx.get(), plain.data(), &written, cipherText.data(),
-                                  intLength(cipherText.size())) == 1,
-                "AES-GCM decryption failed.");
+        require(
+            EVP_DecryptUpdate(ctx.get(), plain.data(), &written, cipherText.data(), intLength(cipherText.size())) == 1,
+            "AES-GCM decryption failed.");
     }
     Bytes tagCopy(tag.begin(), tag.end());
     require(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagLength), tagCopy.data()) == 1,

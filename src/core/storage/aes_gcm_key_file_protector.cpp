@@ -24,9 +24,7 @@ CipherContext newContext() {
 
 const unsigned char* dataOf(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
-SecureStorageException unreadable() {
-    return SecureStorageException("A secure storage entry could not be read back.");
-}
+SecureStorageException unreadable() { return SecureStorageException("A secure storage entry could not be read back."); }
 
 }  // namespace
 
@@ -44,8 +42,8 @@ const Bytes& AesGcmKeyFileProtector::key(bool createWhenMissing) {
     }
     if (!createWhenMissing) throw unreadable();
     Bytes fresh = secureRandomBytes(kKeyLength);
-    writePrivateFileAtomically(path, QByteArray(reinterpret_cast<const char*>(fresh.data()),
-                                                static_cast<qsizetype>(fresh.size())));
+    writePrivateFileAtomically(
+        path, QByteArray(reinterpret_cast<const char*>(fresh.data()), static_cast<qsizetype>(fresh.size())));
     key_ = std::move(fresh);
     return *key_;
 }
@@ -64,8 +62,8 @@ Bytes AesGcmKeyFileProtector::seal(std::string_view context, std::string_view pl
         EVP_EncryptUpdate(cipher.get(), out.data() + kNonceLength, &length, dataOf(plain),
                           static_cast<int>(plain.size())) == 1 &&
         EVP_EncryptFinal_ex(cipher.get(), out.data() + kNonceLength + length, &length) == 1 &&
-        EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, kTagLength,
-                            out.data() + kNonceLength + plain.size()) == 1;
+        EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_GET_TAG, kTagLength, out.data() + kNonceLength + plain.size()) ==
+            1;
     if (!ok) throw SecureStorageException("Secure storage could not seal an entry.");
     return out;
 }

@@ -128,9 +128,7 @@ QCoro::Task<void> FileSecureKeyValueStore::write(std::string key, std::optional<
     unwrap(co_await future);
 }
 
-QCoro::Task<void> FileSecureKeyValueStore::remove(std::string key) {
-    co_await write(std::move(key), std::nullopt);
-}
+QCoro::Task<void> FileSecureKeyValueStore::remove(std::string key) { co_await write(std::move(key), std::nullopt); }
 
 QCoro::Task<std::map<std::string, std::string>> FileSecureKeyValueStore::readAll() {
     auto future = onWorker([shared = shared_] {

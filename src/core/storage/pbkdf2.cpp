@@ -19,8 +19,8 @@ Bytes Pbkdf2::deriveKey(std::span<const std::uint8_t> password, std::span<const 
     const char* pass = password.empty() ? &empty : reinterpret_cast<const char*>(password.data());
     static const unsigned char emptySalt = 0;
     const unsigned char* saltData = salt.empty() ? &emptySalt : salt.data();
-    if (PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), saltData, static_cast<int>(salt.size()),
-                          iterations_, md, static_cast<int>(out.size()), out.data()) != 1) {
+    if (PKCS5_PBKDF2_HMAC(pass, static_cast<int>(password.size()), saltData, static_cast<int>(salt.size()), iterations_,
+                          md, static_cast<int>(out.size()), out.data()) != 1) {
         throw std::runtime_error("PBKDF2 derivation failed.");
     }
     return out;

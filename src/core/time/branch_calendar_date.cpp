@@ -94,9 +94,7 @@ QString dateText(const QDate& date) {
     return QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
 }
 
-QString wallTimeText(const QTime& time) {
-    return QString::asprintf("%02d:%02d", time.hour(), time.minute());
-}
+QString wallTimeText(const QTime& time) { return QString::asprintf("%02d:%02d", time.hour(), time.minute()); }
 
 std::optional<QDate> parseDate(const QString& text) {
     static const QRegularExpression kDate(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}\\z"));
@@ -118,9 +116,7 @@ std::optional<QTime> parseWallTime(const QString& text) {
     return QTime(text.left(2).toInt(), text.mid(3, 2).toInt());
 }
 
-QDateTime inZone(qint64 epochMs, const QTimeZone& zone) {
-    return QDateTime::fromMSecsSinceEpoch(epochMs, zone);
-}
+QDateTime inZone(qint64 epochMs, const QTimeZone& zone) { return QDateTime::fromMSecsSinceEpoch(epochMs, zone); }
 
 int offsetAt(const QTimeZone& zone, qint64 epochMs) {
     return zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(epochMs, Qt::UTC));
@@ -145,9 +141,7 @@ qint64 localToEpochMs(qint64 wallMs, const QTimeZone& zone) {
     return early;
 }
 
-qint64 wallMsOf(const QDate& date, const QTime& time) {
-    return QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-}
+qint64 wallMsOf(const QDate& date, const QTime& time) { return QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch(); }
 
 }  // namespace
 

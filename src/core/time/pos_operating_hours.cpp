@@ -10,9 +10,7 @@ namespace norvek::core {
 
 namespace {
 
-[[noreturn]] void invalidPolicy() {
-    throw FormatError("Invalid POS opening-hours policy.");
-}
+[[noreturn]] void invalidPolicy() { throw FormatError("Invalid POS opening-hours policy."); }
 
 // An ISO 8601 date-time; without an offset or "Z" it is the terminal's local time.
 QDateTime instantMember(const nlohmann::json& period, const char* key) {

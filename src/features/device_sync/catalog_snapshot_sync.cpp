@@ -10,7 +10,8 @@ QCoro::Task<catalog::CatalogSnapshotOutcome> syncCatalogSnapshot(std::shared_ptr
     bool invalid = false;
     catalog::CatalogSnapshotOutcome outcome;
     try {
-        outcome = co_await catalog::requestCatalogSnapshot(source, catalog::CatalogRequester::deviceSync, allowConditional, lastStatus);
+        outcome = co_await catalog::requestCatalogSnapshot(source, catalog::CatalogRequester::deviceSync,
+                                                           allowConditional, lastStatus);
     } catch (const core::FormatError&) {
         invalid = true;
     }

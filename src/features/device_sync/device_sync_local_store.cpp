@@ -19,8 +19,13 @@ constexpr const char* kDefinitionPurpose = "catalog-definition:v3";
 
 // Equality by value of the seven fields: the store's notion of one connection.
 std::string connectionKey(const device_setup::DeviceConnection& c) {
-    nlohmann::json key = {c.apiKey, c.apiBaseUrl, c.deviceType, c.deviceId.value_or("\x01"), c.businessId.value_or("\x01"),
-                          c.branchId.value_or("\x01"), c.credentialVersion};
+    nlohmann::json key = {c.apiKey,
+                          c.apiBaseUrl,
+                          c.deviceType,
+                          c.deviceId.value_or("\x01"),
+                          c.businessId.value_or("\x01"),
+                          c.branchId.value_or("\x01"),
+                          c.credentialVersion};
     return key.dump();
 }
 
@@ -61,7 +66,8 @@ struct LoadDefinition {
             const auto owner = record.at("owner").get<std::string>();
             if (owner != catalogDefinitionOwner(connection)) return std::nullopt;
             // The same constructor as for a received definition: every check runs again.
-            return catalog::CatalogDefinition(catalog::validateGraphText(graphText), owner, record.at("validator").get<std::string>(),
+            return catalog::CatalogDefinition(catalog::validateGraphText(graphText), owner,
+                                              record.at("validator").get<std::string>(),
                                               {.protocolVersion = record.at("protocolVersion").get<int>(),
                                                .snapshotMac = optionalText(record.at("snapshotMac")),
                                                .stockBranchId = optionalText(record.at("stockBranchId"))});
@@ -99,18 +105,23 @@ catalog::SnapshotRevision DeviceSyncLocalStore::noteSnapshotChanged(const device
 }
 
 QString DeviceSyncLocalStore::recordPath(const device_setup::DeviceConnection& connection) const {
-    return QDir(directory_).filePath(QString::fromStdString("catalog-definition-" + core::connectionKeyHash(connection).substr(0, 16) + ".json"));
+    return QDir(directory_)
+        .filePath(QString::fromStdString("catalog-definition-" + core::connectionKeyHash(connection).substr(0, 16) +
+                                         ".json"));
 }
 
 QString DeviceSyncLocalStore::graphPath(const device_setup::DeviceConnection& connection) const {
-    return QDir(directory_).filePath(QString::fromStdString("catalog-definition-" + core::connectionKeyHash(connection).substr(0, 16) + ".dag.json"));
+    return QDir(directory_)
+        .filePath(QString::fromStdString("catalog-definition-" + core::connectionKeyHash(connection).substr(0, 16) +
+                                         ".dag.json"));
 }
 
 void DeviceSyncLocalStore::storeCatalogDefinition(const device_setup::DeviceConnection& connection,
                                                   const catalog::CatalogDefinition& definition) {
     const auto graphText = catalog::graphDocumentJson(definition.graph());
     const auto record = recordOf(definition, core::hexLower(core::sha256(core::bytesOf(graphText))));
-    const nlohmann::ordered_json file = {{"record", record}, {"mac", core::localDataMac(connection, record, kDefinitionPurpose)}};
+    const nlohmann::ordered_json file = {{"record", record},
+                                         {"mac", core::localDataMac(connection, record, kDefinitionPurpose)}};
     core::writePrivateFileAtomically(graphPath(connection), QByteArray::fromStdString(graphText));
     core::writePrivateFileAtomically(recordPath(connection), QByteArray::fromStdString(file.dump()));
 }

@@ -29,11 +29,13 @@ public:
     catalog::SnapshotRevision noteSnapshotChanged(const device_setup::DeviceConnection& connection);
 
     // Writes the definition beside the stored snapshot. Throws on a failed write.
-    void storeCatalogDefinition(const device_setup::DeviceConnection& connection, const catalog::CatalogDefinition& definition);
+    void storeCatalogDefinition(const device_setup::DeviceConnection& connection,
+                                const catalog::CatalogDefinition& definition);
 
     // The held definition, read and checked again on a worker; none when the owner data is
     // incomplete, nothing is stored, or any read or check fails. Never fails itself.
-    QCoro::Task<std::optional<catalog::CatalogDefinition>> loadCurrentCatalogDefinition(device_setup::DeviceConnection connection);
+    QCoro::Task<std::optional<catalog::CatalogDefinition>> loadCurrentCatalogDefinition(
+        device_setup::DeviceConnection connection);
 
 private:
     QString recordPath(const device_setup::DeviceConnection& connection) const;

@@ -4,8 +4,9 @@
 
 namespace norvek::device_sync {
 
-DeviceSyncSnapshotSource::DeviceSyncSnapshotSource(device_setup::DeviceConnection connection, DeviceSyncLocalStore& store,
-                                                   core::DeviceHttpTransport& transport, std::optional<std::string> entityTag,
+DeviceSyncSnapshotSource::DeviceSyncSnapshotSource(device_setup::DeviceConnection connection,
+                                                   DeviceSyncLocalStore& store, core::DeviceHttpTransport& transport,
+                                                   std::optional<std::string> entityTag,
                                                    std::function<bool()> ownerIsCurrent)
     : connection_(std::move(connection)),
       store_(store),

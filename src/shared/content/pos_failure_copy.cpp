@@ -25,15 +25,13 @@ QString refreshStep(const QString& action) {
 bool isSocketCode(const std::error_code& code) {
     if (code.category() != std::generic_category() && code.category() != std::system_category()) return false;
     switch (code.value()) {
-        case ECONNREFUSED:
-        case ENETUNREACH:
-        case EHOSTUNREACH:
-        case ENETDOWN:
-        case EHOSTDOWN:
-        case EADDRNOTAVAIL:
-            return true;
-        default:
-            return false;
+    case ECONNREFUSED:
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case EHOSTDOWN:
+    case EADDRNOTAVAIL: return true;
+    default: return false;
     }
 }
 
@@ -66,25 +64,26 @@ QString otherFailure(const std::exception& error, const QString& action) {
 
 QString PosFailureCopy::forStatus(int status, const QString& action) {
     switch (status) {
-        case 401:
-            return QStringLiteral("Norvek did not accept this terminal while trying to ") + action +
-                   QStringLiteral(". Sign in again. If it keeps happening, ask a manager to check in Backoffice "
-                                  "under Devices that this device is still active.");
-        case 403:
-            return QStringLiteral("You do not have permission to ") + action + QStringLiteral(". Ask a manager for help.");
-        case 404:
-            return QStringLiteral("Norvek could not find what is needed to ") + action +
-                   QStringLiteral(". It may have been removed or changed in Backoffice. ") + refreshStep(action);
-        case 409:
-            return QStringLiteral("This changed on another device before you could ") + action + QStringLiteral(". ") +
-                   refreshStep(action);
-        case 413:
-            return QStringLiteral("That is too large to ") + action + QStringLiteral(". Use a smaller file or fewer items.");
-        case 429:
-            return QStringLiteral("Too many requests to ") + action +
-                   QStringLiteral(". This is a short pause, not a sign-out. Wait a minute, then try again.");
-        default:
-            break;
+    case 401:
+        return QStringLiteral("Norvek did not accept this terminal while trying to ") + action +
+               QStringLiteral(
+                   ". Sign in again. If it keeps happening, ask a manager to check in Backoffice "
+                   "under Devices that this device is still active.");
+    case 403:
+        return QStringLiteral("You do not have permission to ") + action + QStringLiteral(". Ask a manager for help.");
+    case 404:
+        return QStringLiteral("Norvek could not find what is needed to ") + action +
+               QStringLiteral(". It may have been removed or changed in Backoffice. ") + refreshStep(action);
+    case 409:
+        return QStringLiteral("This changed on another device before you could ") + action + QStringLiteral(". ") +
+               refreshStep(action);
+    case 413:
+        return QStringLiteral("That is too large to ") + action +
+               QStringLiteral(". Use a smaller file or fewer items.");
+    case 429:
+        return QStringLiteral("Too many requests to ") + action +
+               QStringLiteral(". This is a short pause, not a sign-out. Wait a minute, then try again.");
+    default: break;
     }
     if (status >= 500) {
         return QStringLiteral("Norvek is having trouble and could not ") + action +
@@ -110,8 +109,9 @@ QString PosFailureCopy::timedOut(const QString& action) {
 
 QString PosFailureCopy::invalidResponse(const QString& action) {
     return QStringLiteral("Norvek sent a reply this POS could not read while trying to ") + action +
-           QStringLiteral(". Wait a minute, then try again. If it keeps happening, install any POS update shown on "
-                          "this terminal or contact Norvek support.");
+           QStringLiteral(
+               ". Wait a minute, then try again. If it keeps happening, install any POS update shown on "
+               "this terminal or contact Norvek support.");
 }
 
 QString PosFailureCopy::unexpected(const QString& action) {
@@ -139,11 +139,13 @@ QString PosFailureCopy::describe(const std::exception& error, const QString& act
     const auto* transport = dynamic_cast<const TransportFailure*>(&error);
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     // 2. Socket failures.
-    if ((transport && transport->kind() == TransportFailure::Kind::socket) || (system && isSocketCode(system->code()))) {
+    if ((transport && transport->kind() == TransportFailure::Kind::socket) ||
+        (system && isSocketCode(system->code()))) {
         return unreachable(action);
     }
     // 3. Time-outs.
-    if ((transport && transport->kind() == TransportFailure::Kind::timeout) || (system && isTimeoutCode(system->code()))) {
+    if ((transport && transport->kind() == TransportFailure::Kind::timeout) ||
+        (system && isTimeoutCode(system->code()))) {
         return timedOut(action);
     }
     // 4. The HTTP client, the protocol, any other input or output failure.

@@ -13,9 +13,9 @@ namespace norvek::ds {
 
 QString nameOf(PosKeyboardLayout layout) {
     switch (layout) {
-        case PosKeyboardLayout::letters: return QStringLiteral("letters");
-        case PosKeyboardLayout::symbols: return QStringLiteral("symbols");
-        case PosKeyboardLayout::numeric: return QStringLiteral("numeric");
+    case PosKeyboardLayout::letters: return QStringLiteral("letters");
+    case PosKeyboardLayout::symbols: return QStringLiteral("symbols");
+    case PosKeyboardLayout::numeric: return QStringLiteral("numeric");
     }
     return {};
 }
@@ -96,24 +96,21 @@ QCoro::Task<void> PosDisplayPreferences::loadDisplayContrast() {
     try {
         const auto text = co_await readOrThrow(QString::fromLatin1(kContrastKey));
         publishDisplayContrast(parseDisplayContrast(text));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 QCoro::Task<void> PosDisplayPreferences::loadInterfaceSize() {
     try {
         const auto text = co_await readOrThrow(QString::fromLatin1(kInterfaceSizeKey));
         publishInterfaceSize(parseInterfaceSize(text));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 QCoro::Task<void> PosDisplayPreferences::loadHapticFeedback() {
     try {
         const auto text = co_await readOrThrow(QString::fromLatin1(kHapticKey));
         publishHapticFeedback(text && *text == QLatin1String("true"));
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 QCoro::Task<void> PosDisplayPreferences::loadOnScreenKeyboardEnabled() {
@@ -124,8 +121,7 @@ QCoro::Task<void> PosDisplayPreferences::loadOnScreenKeyboardEnabled() {
             onScreenKeyboardEnabled_ = enabled;
             emit onScreenKeyboardEnabledChanged();
         }
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 QCoro::Task<void> PosDisplayPreferences::loadKeyboardSizes() {
@@ -134,8 +130,7 @@ QCoro::Task<void> PosDisplayPreferences::loadKeyboardSizes() {
         try {
             const auto text = co_await readOrThrow(QString::fromLatin1(kKeyboardSizeKeyPrefix) + nameOf(layout));
             if (auto size = parseKeyboardSize(text)) sizes.insert(layout, *size);
-        } catch (const std::exception&) {
-        }
+        } catch (const std::exception&) {}
     }
     keyboardSizes_ = sizes;
     emit keyboardSizesChanged();

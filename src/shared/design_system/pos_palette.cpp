@@ -49,9 +49,7 @@ QColor PosPalette::calibrate(const QColor& base, const QColor& target) const {
     return blend(base, target, t);
 }
 
-QColor PosPalette::edge(const QColor& base) const {
-    return calibrate(base, pick(0xFF77777B, 0xFF868686));
-}
+QColor PosPalette::edge(const QColor& base) const { return calibrate(base, pick(0xFF77777B, 0xFF868686)); }
 
 QColor PosPalette::contrastingText(const QColor& background) const {
     const double l = luminance(background);
@@ -62,8 +60,8 @@ QColor PosPalette::contrastingText(const QColor& background) const {
 }
 
 QColor PosPalette::statusText(const QColor& color) const {
-    const QList<QColor> family = {accent(), accentStrong(), accentHover(), accentSoft(), accentSurface(),
-                                  QColor::fromRgba(0xFF1E40AF)};
+    const QList<QColor> family = {accent(),     accentStrong(),  accentHover(),
+                                  accentSoft(), accentSurface(), QColor::fromRgba(0xFF1E40AF)};
     for (const QColor& member : family) {
         if (member.rgba() == color.rgba()) return pick(0xFF1D1D1F, 0xFFFFFFFF);
     }

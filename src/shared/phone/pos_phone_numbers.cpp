@@ -21,13 +21,15 @@ std::string trim(const std::string& text) {
 
 std::string digits(const std::string& text) {
     std::string out;
-    for (char c : text) if (isDigit(c)) out += c;
+    for (char c : text)
+        if (isDigit(c)) out += c;
     return out;
 }
 
 std::string compact(const std::string& text) {
     std::string out;
-    for (char c : text) if (isDigit(c) || c == '+') out += c;
+    for (char c : text)
+        if (isDigit(c) || c == '+') out += c;
     return out;
 }
 
@@ -82,9 +84,12 @@ std::optional<PosPhoneCountry> posPhoneCountry(const std::string& iso) {
 std::optional<PosPhoneParts> posReadInternationalPhone(const std::string& value, const std::string& preferredIso) {
     const std::string text = trim(value);
     std::string rest;
-    if (text.starts_with("+")) rest = text.substr(1);
-    else if (text.starts_with("00")) rest = text.substr(2);
-    else return std::nullopt;
+    if (text.starts_with("+"))
+        rest = text.substr(1);
+    else if (text.starts_with("00"))
+        rest = text.substr(2);
+    else
+        return std::nullopt;
 
     const auto code = codeOf(digits(rest));
     if (!code) return std::nullopt;
@@ -157,8 +162,10 @@ bool posPhoneMatchesSearch(const std::string& value, const std::string& query) {
     static const std::regex national(R"(^0(\d{2,9})$)");
     static const std::regex international(R"(^(?:\+|00)?27(\d{2,9})$)");
     std::smatch match;
-    if (std::regex_match(wanted, match, national)) candidates.push_back("27" + match[1].str());
-    else if (std::regex_match(wanted, match, international)) candidates.push_back("0" + match[1].str());
+    if (std::regex_match(wanted, match, national))
+        candidates.push_back("27" + match[1].str());
+    else if (std::regex_match(wanted, match, international))
+        candidates.push_back("0" + match[1].str());
     return std::any_of(candidates.begin(), candidates.end(),
                        [&](const std::string& c) { return stored.find(c) != std::string::npos; });
 }

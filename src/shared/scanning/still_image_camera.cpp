@@ -30,7 +30,8 @@ public:
     }
 
     QCoro::Task<QString> takePicture() override {
-        if (released_) throw CameraException(QStringLiteral("The camera could not be opened."), QStringLiteral("CAMERA_RELEASED"));
+        if (released_)
+            throw CameraException(QStringLiteral("The camera could not be opened."), QStringLiteral("CAMERA_RELEASED"));
         QTemporaryFile picture(QDir(folder_).filePath(QStringLiteral("scan-XXXXXX.img")));
         picture.setAutoRemove(false);
         QFile source(source_);

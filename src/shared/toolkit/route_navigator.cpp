@@ -54,7 +54,9 @@ public:
     RouteResult(Route* route, QObject* owner) : route_(route), relay_(new QObject(owner)) {}
     // Moved only before it suspends; the connection is made in place.
     RouteResult(RouteResult&& other) noexcept
-        : route_(std::move(other.route_)), relay_(std::exchange(other.relay_, nullptr)), result_(std::move(other.result_)) {}
+        : route_(std::move(other.route_)),
+          relay_(std::exchange(other.relay_, nullptr)),
+          result_(std::move(other.result_)) {}
     RouteResult(const RouteResult&) = delete;
     RouteResult& operator=(const RouteResult&) = delete;
     RouteResult& operator=(RouteResult&&) = delete;
@@ -65,11 +67,13 @@ public:
 
     bool await_ready() const noexcept { return !route_ || !relay_ || route_->isCompleted(); }
     void await_suspend(std::coroutine_handle<> awaiting) {
-        connection_ = QObject::connect(route_, &Route::finished, relay_.data(), [this, awaiting](const QVariant& result) {
-            QObject::disconnect(connection_);
-            result_ = result;
-            QMetaObject::invokeMethod(relay_.data(), [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
-        });
+        connection_ =
+            QObject::connect(route_, &Route::finished, relay_.data(), [this, awaiting](const QVariant& result) {
+                QObject::disconnect(connection_);
+                result_ = result;
+                QMetaObject::invokeMethod(
+                    relay_.data(), [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
+            });
     }
     QVariant await_resume() {
         if (route_ && route_->isCompleted()) return route_->result();
@@ -145,8 +149,10 @@ void RouteNavigator::install(Route* route, int index) {
         if (auto* wrapperItem = qobject_cast<QQuickItem*>(wrapper)) {
             wrapperItem->setParentItem(frame);
             wrapperItem->setSize(frame->size());
-            connect(frame, &QQuickItem::widthChanged, wrapperItem, [frame, wrapperItem] { wrapperItem->setSize(frame->size()); });
-            connect(frame, &QQuickItem::heightChanged, wrapperItem, [frame, wrapperItem] { wrapperItem->setSize(frame->size()); });
+            connect(frame, &QQuickItem::widthChanged, wrapperItem,
+                    [frame, wrapperItem] { wrapperItem->setSize(frame->size()); });
+            connect(frame, &QQuickItem::heightChanged, wrapperItem,
+                    [frame, wrapperItem] { wrapperItem->setSize(frame->size()); });
             pageFrame_->completeCreate();
             host = wrapperItem->property("contentArea").value<QQuickItem*>();
             if (!host) host = wrapperItem;

@@ -50,8 +50,8 @@ public:
 
     template <class T>
     static ScopeTracker* of(QQuickItem* origin, QObject* parent) {
-        return new ScopeTracker(origin, [](const QQuickItem* item) -> QQuickItem* { return nearestScope<T>(item); },
-                                parent);
+        return new ScopeTracker(
+            origin, [](const QQuickItem* item) -> QQuickItem* { return nearestScope<T>(item); }, parent);
     }
 
     QQuickItem* origin() const { return origin_; }
@@ -74,8 +74,6 @@ private:
 };
 
 // The item an attached object was created for, or null when it is attached to a non-item.
-inline QQuickItem* attacheeItem(QObject* attachee) {
-    return qobject_cast<QQuickItem*>(attachee);
-}
+inline QQuickItem* attacheeItem(QObject* attachee) { return qobject_cast<QQuickItem*>(attachee); }
 
 }  // namespace norvek::toolkit

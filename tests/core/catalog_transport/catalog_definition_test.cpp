@@ -21,8 +21,9 @@ std::string tokenFor(const ValidatedGraph& graph, int version = 3, const std::st
 }
 
 std::string emptyRoles(const std::string& extraField = "", const std::string& products = "[]") {
-    std::string role = R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":)" + products +
-                       R"(,"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[])" + extraField + "}";
+    std::string role =
+        R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":)" + products +
+        R"(,"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[])" + extraField + "}";
     return R"({"catalog":)" + role + R"(,"managementCatalog":)" + role + "}";
 }
 
@@ -76,29 +77,40 @@ TEST(CatalogDefinition, BuildsOnlyFromCompleteContentMatchingTheToken) {
         const char* expected;
     } cases[] = {
         {"valid v2", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 2), {.protocolVersion = 2}); }, "ok"},
-        {"empty owner", [&] { CatalogDefinition(good, "", tokenFor(good, 2)); }, "Invalid catalog definition identity."},
-        {"v3 token for v2", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 3)); }, "Invalid catalog definition identity."},
+        {"empty owner", [&] { CatalogDefinition(good, "", tokenFor(good, 2)); },
+         "Invalid catalog definition identity."},
+        {"v3 token for v2", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 3)); },
+         "Invalid catalog definition identity."},
         {"version 4", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 3), {.protocolVersion = 4}); },
          "Invalid catalog definition identity."},
-        {"one role", [&] {
+        {"one role",
+         [&] {
              auto g = graphOf(R"({"catalog":{}})");
              CatalogDefinition(g, kOwner, tokenFor(g, 2));
-         }, "Unknown catalog definition roles."},
-        {"eleventh key", [&] {
+         },
+         "Unknown catalog definition roles."},
+        {"eleventh key",
+         [&] {
              auto g = graphOf(emptyRoles(R"(,"offers":[])"));
              CatalogDefinition(g, kOwner, tokenFor(g, 2));
-         }, "Incomplete catalog definition."},
-        {"products an object", [&] {
+         },
+         "Incomplete catalog definition."},
+        {"products an object",
+         [&] {
              auto g = graphOf(emptyRoles("", "{}"));
              CatalogDefinition(g, kOwner, tokenFor(g, 2));
-         }, "Incomplete catalog definition."},
+         },
+         "Incomplete catalog definition."},
         {"content differs from token", [&] { CatalogDefinition(other, kOwner, tokenFor(good, 2)); },
          "Catalog definition content hash mismatch."},
-        {"v3 without branch", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 3), {.protocolVersion = 3}); }, "Missing v3 branch."},
-        {"v3 with branch", [&] {
+        {"v3 without branch", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 3), {.protocolVersion = 3}); },
+         "Missing v3 branch."},
+        {"v3 with branch",
+         [&] {
              auto g = graphOf(catalogue());
              CatalogDefinition(g, kOwner, tokenFor(g, 3), {.protocolVersion = 3, .stockBranchId = "b1"});
-         }, "ok"},
+         },
+         "ok"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +126,8 @@ TEST(CatalogDefinition, ReissuesOnlyUnderTheSameCore) {
     EXPECT_EQ(reissued.snapshotMac(), std::string(64, 'f'));
     EXPECT_EQ(reissued.graph().identity(), graph.identity());
     const auto otherCore = tokenFor(graphOf(emptyRoles("", R"([1])")), 2);
-    EXPECT_EQ(outcome([&] { definition.retainVerifiedGraph(otherCore); }), "Retained catalog definition identity changed.");
+    EXPECT_EQ(outcome([&] { definition.retainVerifiedGraph(otherCore); }),
+              "Retained catalog definition identity changed.");
     EXPECT_EQ(outcome([&] { definition.retainVerifiedGraph(std::nullopt, std::string(64, 'F')); }),
               "Retained catalog definition identity changed.");
 }

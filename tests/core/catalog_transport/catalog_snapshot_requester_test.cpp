@@ -18,7 +18,9 @@ using namespace testing;
 const std::string kOwner(64, 'a');
 const std::string kMac(43, 'A');
 
-std::string token(const std::string& id) { return "cc3." + id + "." + issuedCatalogCoreHash(graphOf(catalogue())) + "." + kMac; }
+std::string token(const std::string& id) {
+    return "cc3." + id + "." + issuedCatalogCoreHash(graphOf(catalogue())) + "." + kMac;
+}
 
 std::string reuseReply() {
     return R"({"ok":true,"data":{"catalog":{},"managementCatalog":{},"settings":{"tax":15}},"catalogDefinition":{"format":"norvek-catalog-core","version":3,"fields":"two-role-ten-fields-static-stock-v1","mode":"reuse","validator":")" +
@@ -26,7 +28,8 @@ std::string reuseReply() {
 }
 
 std::string completeReply() {
-    const std::string bare = R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":[],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]})";
+    const std::string bare =
+        R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":[],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]})";
     return R"({"ok":true,"data":{"catalog":)" + bare + R"(,"managementCatalog":)" + bare + "}}";
 }
 
@@ -60,14 +63,17 @@ public:
 
 std::shared_ptr<FakeSource> sourceHoldingTheDefinition() {
     auto source = std::make_shared<FakeSource>();
-    source->held = CatalogDefinition(graphOf(catalogue()), kOwner, token("held"),
-                                     {.protocolVersion = 3, .snapshotMac = std::string(64, 'e'), .stockBranchId = "b1"});
+    source->held =
+        CatalogDefinition(graphOf(catalogue()), kOwner, token("held"),
+                          {.protocolVersion = 3, .snapshotMac = std::string(64, 'e'), .stockBranchId = "b1"});
     return source;
 }
 
 const std::optional<std::string> kMarker = std::string("json-dag-v1");
 
-CatalogSnapshotReply dagReply(const std::string& json) { return {200, kMarker, graphDocumentJson(encodeCurrentGraph(decodeJsonText(json)))}; }
+CatalogSnapshotReply dagReply(const std::string& json) {
+    return {200, kMarker, graphDocumentJson(encodeCurrentGraph(decodeJsonText(json)))};
+}
 
 // waitFor cannot carry exceptions, so outcomes are caught inside the coroutine.
 QCoro::Task<std::string> run(std::shared_ptr<FakeSource> source, CatalogRequester requester, bool conditional) {
@@ -100,9 +106,11 @@ TEST(CatalogSnapshotRequester, ConditionalReuseAnnouncesTheSealedDefinition) {
     EXPECT_NE(data.find(R"("settings":{"tax":15})"), std::string::npos);
     ASSERT_EQ(source->requests.size(), 1u);
     const auto& headers = source->requests[0].headers;
-    EXPECT_NE(std::find(headers.begin(), headers.end(), std::pair<std::string, std::string>{"X-Norvek-Known-Catalog-Core", token("held")}),
+    EXPECT_NE(std::find(headers.begin(), headers.end(),
+                        std::pair<std::string, std::string>{"X-Norvek-Known-Catalog-Core", token("held")}),
               headers.end());
-    EXPECT_NE(std::find(headers.begin(), headers.end(), std::pair<std::string, std::string>{"X-Norvek-Settings-Transport", "json-dag-v1"}),
+    EXPECT_NE(std::find(headers.begin(), headers.end(),
+                        std::pair<std::string, std::string>{"X-Norvek-Settings-Transport", "json-dag-v1"}),
               headers.end());
 }
 
@@ -116,7 +124,8 @@ TEST(CatalogSnapshotRequester, MovedSnapshotRaisesBaseChangedAndIsRepeatedComple
     again->moveRevisionOnFirstSend = true;
     again->replies.push_back(dagReply(reuseReply()));
     again->replies.push_back({200, std::nullopt, completeReply()});
-    EXPECT_EQ(QCoro::waitFor(run(again, CatalogRequester::deviceSync, true)), encodeJsonText(decodeJsonText(completeReply()).asMap()->get("data")));
+    EXPECT_EQ(QCoro::waitFor(run(again, CatalogRequester::deviceSync, true)),
+              encodeJsonText(decodeJsonText(completeReply()).asMap()->get("data")));
     ASSERT_EQ(again->requests.size(), 2u);
     EXPECT_TRUE(again->requests[0].conditional);
     EXPECT_FALSE(again->requests[1].conditional);
@@ -130,15 +139,35 @@ TEST(CatalogSnapshotRequester, AnswersEachStatusAsTheRequesterMust) {
         std::vector<CatalogSnapshotReply> replies;
         std::string expected;
     } cases[] = {
-        {"304 then complete", CatalogRequester::deviceSync, true, {{304, std::nullopt, ""}, {200, std::nullopt, completeReply()}},
+        {"304 then complete",
+         CatalogRequester::deviceSync,
+         true,
+         {{304, std::nullopt, ""}, {200, std::nullopt, completeReply()}},
          encodeJsonText(decodeJsonText(completeReply()).asMap()->get("data"))},
-        {"repeat answered 304 in device sync", CatalogRequester::deviceSync, true, {{304, std::nullopt, ""}, {304, std::nullopt, ""}},
+        {"repeat answered 304 in device sync",
+         CatalogRequester::deviceSync,
+         true,
+         {{304, std::nullopt, ""}, {304, std::nullopt, ""}},
          "Full catalog retry returned HTTP304."},
-        {"repeat answered 204 in the catalogue client", CatalogRequester::catalogClient, true,
-         {{204, std::nullopt, ""}, {204, std::nullopt, ""}}, "Full catalog retry returned HTTP204."},
-        {"complete answered 500", CatalogRequester::deviceSync, false, {{500, std::nullopt, "{}"}}, "Full catalog retry requires HTTP200."},
-        {"complete with an entity tag answered 304", CatalogRequester::deviceSync, false, {{304, std::nullopt, ""}}, "not modified"},
-        {"marker on the reply of a complete request", CatalogRequester::deviceSync, false, {{200, std::string("json-dag-v2"), "{}"}},
+        {"repeat answered 204 in the catalogue client",
+         CatalogRequester::catalogClient,
+         true,
+         {{204, std::nullopt, ""}, {204, std::nullopt, ""}},
+         "Full catalog retry returned HTTP204."},
+        {"complete answered 500",
+         CatalogRequester::deviceSync,
+         false,
+         {{500, std::nullopt, "{}"}},
+         "Full catalog retry requires HTTP200."},
+        {"complete with an entity tag answered 304",
+         CatalogRequester::deviceSync,
+         false,
+         {{304, std::nullopt, ""}},
+         "not modified"},
+        {"marker on the reply of a complete request",
+         CatalogRequester::deviceSync,
+         false,
+         {{200, std::string("json-dag-v2"), "{}"}},
          "Unsupported settings transport."},
     };
     for (auto& c : cases) {
@@ -153,7 +182,8 @@ TEST(CatalogSnapshotRequester, OwnerChangeEndsTheRequest) {
     auto source = sourceHoldingTheDefinition();
     source->ownerCurrent = false;
     EXPECT_EQ(QCoro::waitFor(run(source, CatalogRequester::deviceSync, true)), "The catalog sync owner changed.");
-    EXPECT_EQ(QCoro::waitFor(run(source, CatalogRequester::catalogClient, true)), "The sales catalog owner changed before processing.");
+    EXPECT_EQ(QCoro::waitFor(run(source, CatalogRequester::catalogClient, true)),
+              "The sales catalog owner changed before processing.");
     EXPECT_TRUE(source->requests.empty());
 }
 

@@ -24,9 +24,10 @@ std::string outcome(F f) {
     return "ok";
 }
 
-std::string dynamicWith(const std::string& onHand, const std::string& exact, const std::string& version, const std::string& updatedAt) {
-    return R"("onHand":)" + onHand + (exact.empty() ? "" : R"(,"onHandExact":")" + exact + "\"") + R"(,"version":)" + version +
-           R"(,"updatedAt":")" + updatedAt + "\"";
+std::string dynamicWith(const std::string& onHand, const std::string& exact, const std::string& version,
+                        const std::string& updatedAt) {
+    return R"("onHand":)" + onHand + (exact.empty() ? "" : R"(,"onHandExact":")" + exact + "\"") + R"(,"version":)" +
+           version + R"(,"updatedAt":")" + updatedAt + "\"";
 }
 
 TEST(CatalogStockOverlayV3, ChecksEveryRow) {
@@ -40,7 +41,8 @@ TEST(CatalogStockOverlayV3, ChecksEveryRow) {
         {"exact 12.50 for 12.49", "[" + row("L1", "p1", dynamicWith("12.49", "12.50", "3", ts)) + "]", kInvalid},
         {"exact 1e3", "[" + row("L1", "p1", dynamicWith("1000", "1e3", "3", ts)) + "]", kInvalid},
         {"no milliseconds", "[" + row("L1", "p1", dynamicWith("1", "", "3", "2024-05-01T09:30:00Z")) + "]", kInvalid},
-        {"offset instead of Z", "[" + row("L1", "p1", dynamicWith("1", "", "3", "2024-05-01T09:30:00.000+00:00")) + "]", kInvalid},
+        {"offset instead of Z", "[" + row("L1", "p1", dynamicWith("1", "", "3", "2024-05-01T09:30:00.000+00:00")) + "]",
+         kInvalid},
         {"February 30th", "[" + row("L1", "p1", dynamicWith("1", "", "3", "2024-02-30T09:30:00.000Z")) + "]", kInvalid},
         {"version 3.0", "[" + row("L1", "p1", dynamicWith("1", "", "3.0", ts)) + "]", "ok"},
         {"version 3.5", "[" + row("L1", "p1", dynamicWith("1", "", "3.5", ts)) + "]", kInvalid},
@@ -53,13 +55,19 @@ TEST(CatalogStockOverlayV3, ChecksEveryRow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome([&] { CatalogStockOverlayV3::parse(decodeJsonText(overlay(c.rows, R"(["L1"])", R"(["L1"])")), "b1"); }), c.expected);
+        EXPECT_EQ(outcome([&] {
+                      CatalogStockOverlayV3::parse(decodeJsonText(overlay(c.rows, R"(["L1"])", R"(["L1"])")), "b1");
+                  }),
+                  c.expected);
     }
 }
 
 TEST(CatalogStockOverlayV3, RefusesAnotherBranchOrAnUnknownRootId) {
     EXPECT_EQ(outcome([] { CatalogStockOverlayV3::parse(decodeJsonText(overlay()), "b2"); }), kInvalid);
-    EXPECT_EQ(outcome([] { CatalogStockOverlayV3::parse(decodeJsonText(overlay(std::string("[") + row("L1", "p1") + "]", R"(["L7"])")), "b1"); }),
+    EXPECT_EQ(outcome([] {
+                  CatalogStockOverlayV3::parse(
+                      decodeJsonText(overlay(std::string("[") + row("L1", "p1") + "]", R"(["L7"])")), "b1");
+              }),
               kInvalid);
     EXPECT_EQ(outcome([] { CatalogStockOverlayV3::parse(decodeJsonText(overlay()), "b1"); }), "ok");
 }
@@ -78,7 +86,16 @@ TEST(StaticStockCoreV3, HydratesLevelsFromTheOverlay) {
     EXPECT_FALSE(productLevel->containsKey("version"));
     EXPECT_EQ(productLevel->get("onHandExact").asString(), "12.50");
     EXPECT_EQ(product->get("name").asString(), "Tea");
-    auto variantLevel = product->get("variants").asList()->at(0).asMap()->get("inventoryProduct").asMap()->get("inventoryLevels").asList()->at(0).asMap();
+    auto variantLevel = product->get("variants")
+                            .asList()
+                            ->at(0)
+                            .asMap()
+                            ->get("inventoryProduct")
+                            .asMap()
+                            ->get("inventoryLevels")
+                            .asList()
+                            ->at(0)
+                            .asMap();
     EXPECT_TRUE(variantLevel->containsKey("version"));
 }
 
@@ -97,7 +114,8 @@ TEST(StaticStockCoreV3, RefusesOverlaysThatDoNotFit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome([&] { core.hydrate(CatalogStockOverlayV3::parse(decodeJsonText(c.overlayJson), "b1")); }), kInvalid);
+        EXPECT_EQ(outcome([&] { core.hydrate(CatalogStockOverlayV3::parse(decodeJsonText(c.overlayJson), "b1")); }),
+                  kInvalid);
     }
 }
 
@@ -128,7 +146,8 @@ TEST(ValidateLegacyStockV3, RequiresOnHandWhereLevelsAre) {
     const auto withOnHand = "[" + row("L1", "p1") + "]";
     auto full = catalogue(role(withOnHand));
     // Management role without stock on a product level, but its products carry no levels at all.
-    const std::string bare = R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":[{"id":"p1"}],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]})";
+    const std::string bare =
+        R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":[{"id":"p1"}],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]})";
     struct Case {
         const char* name;
         std::string data;

@@ -19,8 +19,8 @@ std::string token(const std::string& id, const std::string& core) { return "cc3.
 std::string coreOfFixture() { return issuedCatalogCoreHash(graphOf(catalogue())); }
 
 std::string block(const std::string& mode, const std::string& validator, const std::string& extra = "") {
-    return R"({"format":"norvek-catalog-core","version":3,"fields":"two-role-ten-fields-static-stock-v1","mode":")" + mode +
-           R"(","validator":")" + validator + "\"" + extra + "}";
+    return R"({"format":"norvek-catalog-core","version":3,"fields":"two-role-ten-fields-static-stock-v1","mode":")" +
+           mode + R"(","validator":")" + validator + "\"" + extra + "}";
 }
 
 // Replacement data: the fixture's roles with one extra member on the sales role, plus settings.
@@ -28,10 +28,12 @@ std::string replaceData() {
     auto withOffers = role(defaultRootLevels());
     withOffers.pop_back();
     withOffers += R"(,"offers":[{"id":"o1"}]})";
-    return R"({"catalog":)" + withOffers + R"(,"managementCatalog":)" + role(defaultRootLevels()) + R"(,"settings":{"tax":15}})";
+    return R"({"catalog":)" + withOffers + R"(,"managementCatalog":)" + role(defaultRootLevels()) +
+           R"(,"settings":{"tax":15}})";
 }
 
-constexpr const char* kReuseData = R"({"catalog":{"offers":[{"id":"o1"}]},"managementCatalog":{},"settings":{"tax":15}})";
+constexpr const char* kReuseData =
+    R"({"catalog":{"offers":[{"id":"o1"}]},"managementCatalog":{},"settings":{"tax":15}})";
 
 std::string reply(const std::string& data, const std::string& blockJson, const std::string& stock = overlay()) {
     std::string out = R"({"ok":true,"data":)" + data;
@@ -45,7 +47,8 @@ CatalogDefinition heldDefinition(const std::string& id = "held") {
                              {.protocolVersion = 3, .stockBranchId = "b1"});
 }
 
-JsonData resolve(const std::string& replyJson, const std::optional<CatalogDefinition>& known = std::nullopt, bool negotiated = true) {
+JsonData resolve(const std::string& replyJson, const std::optional<CatalogDefinition>& known = std::nullopt,
+                 bool negotiated = true) {
     return resolveConditionalCatalogV3(decodeJsonText(replyJson), "b1", known, negotiated, kOwner);
 }
 
@@ -61,9 +64,10 @@ std::string outcome(F f) {
 
 TEST(ConditionalCatalog, ReuseGivesTheSameCatalogueAsTheReplacement) {
     const auto replaced = resolve(reply(replaceData(), block("replace", token("r1", coreOfFixture()))));
-    const auto reused = resolve(
-        reply(kReuseData, block("reuse", token("r2", coreOfFixture()), R"(,"basedOnValidator":")" + token("held", coreOfFixture()) + "\"")),
-        heldDefinition());
+    const auto reused =
+        resolve(reply(kReuseData, block("reuse", token("r2", coreOfFixture()),
+                                        R"(,"basedOnValidator":")" + token("held", coreOfFixture()) + "\"")),
+                heldDefinition());
     EXPECT_EQ(encodeJsonText(reused), encodeJsonText(replaced));
     // Roles hold the ten fields with stock applied, then the reply's own members.
     auto catalog = reused.asMap()->get("catalog").asMap();
@@ -91,22 +95,28 @@ TEST(ConditionalCatalog, RefusesRepliesThatDoNotFitTheRequest) {
         bool negotiated;
         const char* expected;
     } cases[] = {
-        {"not negotiated", reply(replaceData(), block("replace", token("r1", core))), false, "Invalid v3 catalog response."},
-        {"cc2 validator", reply(replaceData(), block("replace", "cc2.r1." + core + "." + kMac)), true, "Invalid v3 catalog response."},
-        {"extra block member", reply(replaceData(), block("replace", token("r1", core), R"(,"x":1)")), true, "Invalid v3 catalog response."},
+        {"not negotiated", reply(replaceData(), block("replace", token("r1", core))), false,
+         "Invalid v3 catalog response."},
+        {"cc2 validator", reply(replaceData(), block("replace", "cc2.r1." + core + "." + kMac)), true,
+         "Invalid v3 catalog response."},
+        {"extra block member", reply(replaceData(), block("replace", token("r1", core), R"(,"x":1)")), true,
+         "Invalid v3 catalog response."},
         {"no overlay", reply(replaceData(), block("replace", token("r1", core)), ""), true,
          "Invalid v3 stock overlay; complete recovery required."},
-        {"replace with base", reply(replaceData(), block("replace", token("r1", core), basedOnHeld)), true, "Unexpected v3 base."},
-        {"replace missing a list", reply(incomplete, block("replace", token("r1", core))), true, "Incomplete v3 replacement."},
+        {"replace with base", reply(replaceData(), block("replace", token("r1", core), basedOnHeld)), true,
+         "Unexpected v3 base."},
+        {"replace missing a list", reply(incomplete, block("replace", token("r1", core))), true,
+         "Incomplete v3 replacement."},
         {"replace with wrong token", reply(replaceData(), block("replace", token("r1", otherCore))), true,
          "Catalog definition content hash mismatch."},
         {"unknown mode", reply(kReuseData, block("patch", token("r1", core))), true, "Unknown v3 mode."},
         {"reuse of an older definition",
-         reply(kReuseData, block("reuse", token("r2", core), R"(,"basedOnValidator":")" + token("older", core) + "\"")), true,
-         "Missing v3 base."},
+         reply(kReuseData, block("reuse", token("r2", core), R"(,"basedOnValidator":")" + token("older", core) + "\"")),
+         true, "Missing v3 base."},
         {"reuse under another core", reply(kReuseData, block("reuse", token("r2", otherCore), basedOnHeld)), true,
          "Retained catalog definition identity changed."},
-        {"reuse carrying products", reply(R"({"catalog":{"products":[]},"managementCatalog":{}})", block("reuse", token("r2", core), basedOnHeld)),
+        {"reuse carrying products",
+         reply(R"({"catalog":{"products":[]},"managementCatalog":{}})", block("reuse", token("r2", core), basedOnHeld)),
          true, "Ambiguous v3 reuse."},
         {"stock without a block", reply(replaceData(), ""), true, "Unmarked v3 stock."},
         {"plain reply not ok", R"({"ok":false,"data":{}})", true, "Incomplete v3 legacy recovery."},
@@ -122,16 +132,19 @@ TEST(ConditionalCatalog, PlainCompleteReplyToAConditionalRequestIsItsDataMap) {
     auto data = withStock;
     // Product levels need "onHand" too in a legacy reply.
     std::string fullRole = role("[" + row("L1", "p1") + "]");
-    for (auto pos = fullRole.find(staticLevel("L1", "p1")); pos != std::string::npos; pos = fullRole.find(staticLevel("L1", "p1")))
+    for (auto pos = fullRole.find(staticLevel("L1", "p1")); pos != std::string::npos;
+         pos = fullRole.find(staticLevel("L1", "p1")))
         fullRole.replace(pos, staticLevel("L1", "p1").size(), row("L1", "p1"));
-    for (auto pos = fullRole.find(staticLevel("L2", "ip1")); pos != std::string::npos; pos = fullRole.find(staticLevel("L2", "ip1")))
+    for (auto pos = fullRole.find(staticLevel("L2", "ip1")); pos != std::string::npos;
+         pos = fullRole.find(staticLevel("L2", "ip1")))
         fullRole.replace(pos, staticLevel("L2", "ip1").size(), row("L2", "ip1"));
     const auto complete = R"({"catalog":)" + fullRole + R"(,"managementCatalog":)" + fullRole + "}";
     const auto resolved = resolve(reply(complete, "", ""));
     EXPECT_EQ(dynamic_cast<ConditionalCatalogData*>(resolved.asMap().get()), nullptr);
     EXPECT_EQ(encodeJsonText(resolved), encodeJsonText(decodeJsonText(complete)));
     EXPECT_EQ(outcome([&] { validateCompleteCatalogRecovery(decodeJsonText(reply(complete, "", ""))); }), "ok");
-    EXPECT_EQ(outcome([&] { resolve(reply(withStock, "", "")); }), "Invalid v3 stock overlay; complete recovery required.");
+    EXPECT_EQ(outcome([&] { resolve(reply(withStock, "", "")); }),
+              "Invalid v3 stock overlay; complete recovery required.");
 }
 
 TEST(ConditionalCatalog, CompleteRecoveryRefusesProtocolMembersAndGaps) {
@@ -140,7 +153,8 @@ TEST(ConditionalCatalog, CompleteRecoveryRefusesProtocolMembersAndGaps) {
         std::string reply;
         const char* expected;
     } cases[] = {
-        {"with a stock overlay", reply(replaceData(), "", overlay()), "A complete legacy recovery cannot contain catalog protocol metadata."},
+        {"with a stock overlay", reply(replaceData(), "", overlay()),
+         "A complete legacy recovery cannot contain catalog protocol metadata."},
         {"with a definition block", reply(replaceData(), block("replace", token("r", coreOfFixture())), ""),
          "A complete legacy recovery cannot contain catalog protocol metadata."},
         {"a role missing", reply(R"({"catalog":{}})", "", ""), "Full catalog recovery was incomplete."},

@@ -9,7 +9,9 @@
 namespace norvek::catalog {
 namespace {
 
-std::string hashOfJson(const std::string& json) { return issuedCatalogCoreHash(encodeCurrentGraph(decodeJsonText(json))); }
+std::string hashOfJson(const std::string& json) {
+    return issuedCatalogCoreHash(encodeCurrentGraph(decodeJsonText(json)));
+}
 
 // Expected texts come from tests/core/catalog_transport/data/core_hash_expected.py, which hashes
 // the expanded value with Python's hashlib, independent of this code.
@@ -45,7 +47,8 @@ TEST(IssuedCatalogCoreHash, DependsOnTheValueNotOnSharing) {
 
 TEST(IssuedCatalogCoreHash, ScalarRootIsUnsupported) {
     try {
-        issuedCatalogCoreHash(validateGraphText(R"({"format":"norvek-json-dag","version":1,"root":0,"nodes":[[0,1]]})"));
+        issuedCatalogCoreHash(
+            validateGraphText(R"({"format":"norvek-json-dag","version":1,"root":0,"nodes":[[0,1]]})"));
         FAIL();
     } catch (const core::FormatError& e) {
         EXPECT_STREQ(e.what(), "Unsupported issued JSON core: root must be an object or array");

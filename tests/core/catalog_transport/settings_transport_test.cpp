@@ -36,14 +36,17 @@ TEST(SettingsTransport, DecodesOrRefusesEachCombination) {
         std::optional<std::string> marker;
         std::string expected;
     } cases[] = {
-        {"plain reply to negotiated request", R"({"ok":true,"data":{}})", true, std::nullopt, R"({"ok":true,"data":{}})"},
+        {"plain reply to negotiated request", R"({"ok":true,"data":{}})", true, std::nullopt,
+         R"({"ok":true,"data":{}})"},
         {"plain reply, not negotiated", R"([1])", false, std::nullopt, "[1]"},
-        {"unmarked document on negotiated request", kDagEnvelope, true, std::nullopt, "Settings transport marker is missing."},
+        {"unmarked document on negotiated request", kDagEnvelope, true, std::nullopt,
+         "Settings transport marker is missing."},
         {"unmarked document, not negotiated", kDagEnvelope, false, std::nullopt, kDagEnvelope},
         {"marked document", kDagEnvelope, true, kMarker, R"({"ok":true,"data":{"n":1}})"},
         {"marked but not negotiated", kDagEnvelope, false, kMarker, "Unsupported settings transport."},
         {"marker in other case", kDagEnvelope, true, std::string("JSON-DAG-V1"), "Unsupported settings transport."},
-        {"marker with extra character", kDagEnvelope, true, std::string("json-dag-v1 "), "Unsupported settings transport."},
+        {"marker with extra character", kDagEnvelope, true, std::string("json-dag-v1 "),
+         "Unsupported settings transport."},
         {"array root", kDagArrayRoot, true, kMarker, "Settings transport root is invalid."},
         {"ok false", kDagNotOk, true, kMarker, "Settings transport root is invalid."},
         {"marked plain JSON", R"({"ok":true})", true, kMarker, "envelope"},
@@ -83,12 +86,25 @@ TEST(SettingsTransport, WorkerHandsBackTheEnvelopeAndTheFormatError) {
         std::function<QCoro::Task<JsonData>()> run;
         const char* expected;
     } cases[] = {
-        {"worker", [] { return decodeSettingsTransportInWorker({kDagEnvelope, true, kMarker}); }, R"({"ok":true,"data":{"n":1}})"},
-        {"worker failure", [] { return decodeSettingsTransportInWorker({kDagEnvelope, false, kMarker}); },
+        {"worker",
+         [] {
+             return decodeSettingsTransportInWorker({kDagEnvelope, true, kMarker});
+         },
+         R"({"ok":true,"data":{"n":1}})"},
+        {"worker failure",
+         [] {
+             return decodeSettingsTransportInWorker({kDagEnvelope, false, kMarker});
+         },
          "Unsupported settings transport."},
-        {"client, marked", [] { return decodeSettingsTransportForCatalogClient({kDagEnvelope, false, kMarker}); },
+        {"client, marked",
+         [] {
+             return decodeSettingsTransportForCatalogClient({kDagEnvelope, false, kMarker});
+         },
          "Unsupported settings transport."},
-        {"client, small plain", [] { return decodeSettingsTransportForCatalogClient({"{", true, std::nullopt}); },
+        {"client, small plain",
+         [] {
+             return decodeSettingsTransportForCatalogClient({"{", true, std::nullopt});
+         },
          "Invalid JSON."},
     };
     for (const auto& c : cases) {

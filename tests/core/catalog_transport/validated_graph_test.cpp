@@ -44,8 +44,7 @@ TEST(ValidateGraph, AnswersTheFirstFaultWithItsWord) {
         {"lone empty object", doc("[[2]]", 0), "valid"},
         {"worked example", doc(R"([[0,"a"],[0,1],[1,1,1],[0,"b"],[2,0,2,3,0]])", 4), "valid"},
         {"not an object", "[1]", "envelope"},
-        {"extra member",
-         R"({"format":"norvek-json-dag","version":1,"root":0,"nodes":[[0,1]],"x":1})", "envelope"},
+        {"extra member", R"({"format":"norvek-json-dag","version":1,"root":0,"nodes":[[0,1]],"x":1})", "envelope"},
         {"version 1.0", R"({"format":"norvek-json-dag","version":1.0,"root":0,"nodes":[[0,1]]})", "envelope"},
         {"version 2", R"({"format":"norvek-json-dag","version":2,"root":0,"nodes":[[0,1]]})", "envelope"},
         {"wrong format", R"({"format":"norvek-json-da","version":1,"root":0,"nodes":[[0,1]]})", "envelope"},
@@ -107,7 +106,8 @@ TEST(ValidateGraph, ScalarBytesBoundIsSixPerCodeUnitPlusTwo) {
     for (const auto& [length, expected] : {std::pair{178'956'970u, "valid"}, std::pair{178'956'971u, "scalar bytes"}}) {
         SCOPED_TRACE(length);
         auto nodes = PlainJsonList::make({PlainJsonList::make({0, std::string(length, 'a')})});
-        auto document = PlainJsonMap::make({{"format", "norvek-json-dag"}, {"version", 1}, {"root", 0}, {"nodes", nodes}});
+        auto document =
+            PlainJsonMap::make({{"format", "norvek-json-dag"}, {"version", 1}, {"root", 0}, {"nodes", nodes}});
         std::string outcome = "valid";
         try {
             validateGraph(JsonData(document));

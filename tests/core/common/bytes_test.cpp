@@ -5,9 +5,12 @@
 using namespace norvek::core;
 
 TEST(Bytes, Base64RoundTripsAndRefusesNonCanonical) {
-    struct Case { const char* plain; const char* standard; const char* url; } cases[] = {
-        {"", "", ""}, {"f", "Zg==", "Zg"}, {"fo", "Zm8=", "Zm8"}, {"foo", "Zm9v", "Zm9v"},
-        {"\xfb\xff", "+/8=", "-_8"},
+    struct Case {
+        const char* plain;
+        const char* standard;
+        const char* url;
+    } cases[] = {
+        {"", "", ""}, {"f", "Zg==", "Zg"}, {"fo", "Zm8=", "Zm8"}, {"foo", "Zm9v", "Zm9v"}, {"\xfb\xff", "+/8=", "-_8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standard);

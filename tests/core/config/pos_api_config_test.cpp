@@ -9,7 +9,10 @@ using P = PosApiConfig;
 
 TEST(PosApiConfig, EveryBuilderEncodesItsIdentifiers) {
     const std::string id = "a/b c";
-    struct Case { std::string path; const char* expected; } cases[] = {
+    struct Case {
+        std::string path;
+        const char* expected;
+    } cases[] = {
         {P::deviceBookingPath(id), "/devices/bookings/a%2Fb%20c"},
         {P::deviceBookingStatusPath(id), "/devices/bookings/a%2Fb%20c/status"},
         {P::deviceBusinessCashPayoutReceiptPath(id), "/devices/cash-operations/business-payouts/a%2Fb%20c/receipts"},
@@ -23,7 +26,8 @@ TEST(PosApiConfig, EveryBuilderEncodesItsIdentifiers) {
         {P::deviceFloorSessionCommandPath(id, "close"), "/devices/floor/sessions/a%2Fb%20c/close"},
         {P::deviceFloorSessionCommandPath(id, "checks/status"), "/devices/floor/sessions/a%2Fb%20c/checks/status"},
         {P::deviceFloorSessionCommandPath(id, "items/transfer"), "/devices/floor/sessions/a%2Fb%20c/items/transfer"},
-        {P::deviceFloorSessionCheckItemsPath(id, "chk/1?x"), "/devices/floor/sessions/a%2Fb%20c/checks/chk%2F1%3Fx/items"},
+        {P::deviceFloorSessionCheckItemsPath(id, "chk/1?x"),
+         "/devices/floor/sessions/a%2Fb%20c/checks/chk%2F1%3Fx/items"},
         {P::deviceGiftCardIssueRecoveryPath(id), "/devices/gift-cards/issue-recovery/a%2Fb%20c"},
         {P::deviceLoyaltyMemberPath(id), "/devices/loyalty/members/a%2Fb%20c"},
         {P::deviceLoyaltyMemberAdjustPointsPath(id), "/devices/loyalty/members/a%2Fb%20c/adjust-points"},
@@ -54,7 +58,10 @@ TEST(PosApiConfig, EveryBuilderEncodesItsIdentifiers) {
 }
 
 TEST(PosApiConfig, EncodesAsAUriComponent) {
-    struct Case { const char* id; const char* expected; } cases[] = {
+    struct Case {
+        const char* id;
+        const char* expected;
+    } cases[] = {
         {"caf\xC3\xA9", "/devices/bookings/caf%C3%A9"},
         {"-_.!~*'()", "/devices/bookings/-_.!~*'()"},
         {"", "/devices/bookings/"},
@@ -70,8 +77,8 @@ TEST(PosApiConfig, EncodesAsAUriComponent) {
 }
 
 TEST(PosApiConfig, NothingAnIdentifierHoldsCanReshapeTheRequestAddress) {
-    const norvek::device_setup::DeviceConnection connection{.apiKey = "k", .apiBaseUrl = "https://api.example.com/pos/",
-                                                            .deviceType = "MAIN_POS"};
+    const norvek::device_setup::DeviceConnection connection{
+        .apiKey = "k", .apiBaseUrl = "https://api.example.com/pos/", .deviceType = "MAIN_POS"};
     for (const char* id : {"../../admin", "a/b", "x?y=1", "x#y", "%2E%2E", "a b"}) {
         SCOPED_TRACE(id);
         const auto url = norvek::device_setup::deviceApiUri(connection, P::deviceOrderStatusPath(id));

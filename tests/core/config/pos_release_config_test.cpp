@@ -56,7 +56,11 @@ TEST(PosReleaseConfig, ApiBaseAddressChecks) {
     const std::string https = "POS_API_BASE_URL must use HTTPS.";
     const std::string origin = "POS_API_BASE_URL must be an HTTPS origin.";
     const std::string host = "POS_API_BASE_URL host is not allowlisted.";
-    struct Case { const char* base; const char* hosts; Problems expected; } cases[] = {
+    struct Case {
+        const char* base;
+        const char* hosts;
+        Problems expected;
+    } cases[] = {
         {"https://api.norvek-pos.com/", "api.norvek-pos.com", {}},
         {"  HTTPS://API.norvek-pos.com:8443  ", " API.Norvek-POS.com , other.example ", {}},
         {"https://api.norvek-pos.com/api", "api.norvek-pos.com", {origin}},
@@ -80,7 +84,11 @@ TEST(PosReleaseConfig, ApiBaseAddressChecks) {
 }
 
 TEST(PosReleaseConfig, DevelopmentProfileAllowsPlainHttpOnlyToLoopback) {
-    struct Case { const char* base; const char* hosts; Problems expected; } cases[] = {
+    struct Case {
+        const char* base;
+        const char* hosts;
+        Problems expected;
+    } cases[] = {
         {"http://127.0.0.1:8787", "127.0.0.1", {}},
         {"http://localhost:8787/", "localhost", {}},
         {"http://10.0.2.2:8787", "10.0.2.2", {"POS_API_BASE_URL must use HTTPS."}},
@@ -104,13 +112,17 @@ TEST(PosReleaseConfig, ThisBuildsInputsPassForItsProfile) {
         EXPECT_EQ(problems, Problems{});
     } else {
         // A release build is complete only with its pinned authority key supplied.
-        for (const auto& problem : problems) EXPECT_EQ(problem, "OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON must contain a key.");
+        for (const auto& problem : problems)
+            EXPECT_EQ(problem, "OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON must contain a key.");
     }
     EXPECT_TRUE(PosReleaseConfig::configuredCapabilityEnabled());
 }
 
 TEST(PosReleaseConfig, MediaOriginChecks) {
-    struct Case { const char* origins; Problems expected; } cases[] = {
+    struct Case {
+        const char* origins;
+        Problems expected;
+    } cases[] = {
         {" https://cdn.norvek-pos.com ,, https://api.norvek-pos.com/ ", {}},
         {"https://cdn.norvek-pos.com/images", {"POS_MEDIA_ALLOWED_ORIGINS contains an unsafe origin."}},
         {"https://cdn.norvek-pos.com,https://192.168.1.5", {"POS_MEDIA_ALLOWED_ORIGINS contains an unsafe origin."}},
@@ -121,13 +133,18 @@ TEST(PosReleaseConfig, MediaOriginChecks) {
         SCOPED_TRACE(c.origins);
         EXPECT_EQ(validateRelease(soundWith([&](auto& i) { i.posMediaAllowedOrigins = c.origins; })), c.expected);
     }
-    EXPECT_EQ(PosReleaseConfig::mediaAllowedOrigins(soundWith([](auto& i) { i.posMediaAllowedOrigins = " https://A.example/ ,,https://b.example"; })),
+    EXPECT_EQ(PosReleaseConfig::mediaAllowedOrigins(
+                  soundWith([](auto& i) { i.posMediaAllowedOrigins = " https://A.example/ ,,https://b.example"; })),
               (std::set<std::string>{"https://A.example/", "https://b.example"}));
 }
 
 TEST(PosReleaseConfig, EnvironmentVersionAndCashupSwitch) {
     using Field = std::string PosReleaseInputs::*;
-    struct Case { Field field; const char* value; Problems expected; } cases[] = {
+    struct Case {
+        Field field;
+        const char* value;
+        Problems expected;
+    } cases[] = {
         {&PosReleaseInputs::environment, " production ", {}},
         {&PosReleaseInputs::environment, "Beta", {"NORVEK_POS_ENVIRONMENT is required."}},
         {&PosReleaseInputs::environment, "", {"NORVEK_POS_ENVIRONMENT is required."}},
@@ -151,7 +168,11 @@ TEST(PosReleaseConfig, FeatureManifestChecks) {
     fifteenGates.insert(fifteenGates.size() - 1, R"(,"extra_gate":"blocked")");
     std::string badStatus = kGates;
     badStatus.replace(badStatus.find("restricted"), 10, "pending");
-    struct Case { const char* name; std::string json; bool valid; } cases[] = {
+    struct Case {
+        const char* name;
+        std::string json;
+        bool valid;
+    } cases[] = {
         {"KDS then MAIN_POS", manifest(R"(["KDS"," MAIN_POS "])"), true},
         {"duplicate type", manifest(R"(["MAIN_POS","KDS","MAIN_POS"])"), false},
         {"main only", manifest(R"(["MAIN_POS"])"), false},
@@ -173,7 +194,8 @@ TEST(PosReleaseConfig, FeatureManifestChecks) {
 }
 
 TEST(PosReleaseConfig, CapabilitiesAreOnOnceTheManifestIsValid) {
-    const auto inputs = soundWith([](auto& i) { i.featureManifestJson = manifest(R"(["MAIN_POS","KDS"])", kGates, "false"); });
+    const auto inputs =
+        soundWith([](auto& i) { i.featureManifestJson = manifest(R"(["MAIN_POS","KDS"])", kGates, "false"); });
     EXPECT_TRUE(PosReleaseConfig::configuredCapabilityEnabled(inputs));
     EXPECT_TRUE(PosReleaseConfig::runtimeCapabilityEnabled(inputs));
 }
@@ -182,7 +204,11 @@ TEST(PosReleaseConfig, AuthorityKeyChecks) {
     const std::string missing = "OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON must contain a key.";
     const std::string key31 = "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHUQ==";
     const std::string key33 = "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURoA";
-    struct Case { const char* name; std::string json; bool valid; } cases[] = {
+    struct Case {
+        const char* name;
+        std::string json;
+        bool valid;
+    } cases[] = {
         {"one key, id trimmed", R"({" k1 ":")" + kKey + "\"}", true},
         {"two keys", R"({"k1":")" + kKey + R"(","k2":")" + kKey + "\"}", true},
         {"31 bytes", R"({"k1":")" + key31 + "\"}", false},
@@ -203,9 +229,13 @@ TEST(PosReleaseConfig, AuthorityKeyChecks) {
 }
 
 TEST(PosReleaseConfig, StartupNamesEveryProblemInOrder) {
-    const PosReleaseInputs broken{.posApiBaseUrl = "http://api.norvek-pos.com/x", .posApiAllowedHosts = " , ",
-                                  .posMediaAllowedOrigins = "", .environment = "dev", .releaseVersion = "1.3",
-                                  .financeCashupV2Enabled = "maybe", .featureManifestJson = "{}",
+    const PosReleaseInputs broken{.posApiBaseUrl = "http://api.norvek-pos.com/x",
+                                  .posApiAllowedHosts = " , ",
+                                  .posMediaAllowedOrigins = "",
+                                  .environment = "dev",
+                                  .releaseVersion = "1.3",
+                                  .financeCashupV2Enabled = "maybe",
+                                  .featureManifestJson = "{}",
                                   .offlineAuthorityPublicKeysJson = "{}"};
     const Problems expected = {
         "POS_API_BASE_URL must use HTTPS.",
@@ -222,16 +252,22 @@ TEST(PosReleaseConfig, StartupNamesEveryProblemInOrder) {
         PosReleaseConfig::verifyForStartup(broken, PosReleaseProfile::release);
         ADD_FAILURE() << "started";
     } catch (const PosReleaseConfigurationError& e) {
-        EXPECT_EQ(e.userMessage(),
-                  "Norvek POS release configuration is invalid: POS_API_BASE_URL must use HTTPS. POS_API_ALLOWED_HOSTS is "
-                  "required. POS_MEDIA_ALLOWED_ORIGINS is required. NORVEK_POS_ENVIRONMENT is required. "
-                  "NORVEK_POS_RELEASE_VERSION is invalid. FINANCE_CASHUP_V2_ENABLED must be true or false. "
-                  "NORVEK_POS_FEATURE_MANIFEST_JSON is invalid. OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON must contain a key.");
+        EXPECT_EQ(
+            e.userMessage(),
+            "Norvek POS release configuration is invalid: POS_API_BASE_URL must use HTTPS. POS_API_ALLOWED_HOSTS is "
+            "required. POS_MEDIA_ALLOWED_ORIGINS is required. NORVEK_POS_ENVIRONMENT is required. "
+            "NORVEK_POS_RELEASE_VERSION is invalid. FINANCE_CASHUP_V2_ENABLED must be true or false. "
+            "NORVEK_POS_FEATURE_MANIFEST_JSON is invalid. OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON must contain a key.");
     }
 }
 
 TEST(PosReleaseConfig, DeviceTypesOfThisRelease) {
-    struct Case { const char* type; bool releaseMode; std::string manifestJson; Problems expected; } cases[] = {
+    struct Case {
+        const char* type;
+        bool releaseMode;
+        std::string manifestJson;
+        Problems expected;
+    } cases[] = {
         {" KDS ", true, manifest(), {}},
         {"MAIN_POS", true, manifest(), {}},
         {"MINI_POS", true, manifest(), {"Device type is not supported by this beta release."}},
@@ -242,8 +278,8 @@ TEST(PosReleaseConfig, DeviceTypesOfThisRelease) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        EXPECT_EQ(PosReleaseConfig::validateDeviceType(c.type, c.releaseMode,
-                                                       soundWith([&](auto& i) { i.featureManifestJson = c.manifestJson; })),
+        EXPECT_EQ(PosReleaseConfig::validateDeviceType(
+                      c.type, c.releaseMode, soundWith([&](auto& i) { i.featureManifestJson = c.manifestJson; })),
                   c.expected);
     }
 }

@@ -15,7 +15,7 @@ TEST(DuplicateName, FitsTheCopySuffixIntoTheLimit) {
         {"Coffee \t\n", 160, "Coffee (copy)"},
         {"Seasonal vegetable soup", 20, "Seasonal vege (copy)"},
         {"Seasonal vegetable soup", 21, "Seasonal veget (copy)"},
-        {"Big red cup", 11, "Big (copy)"},   // cut lands after a space, which goes
+        {"Big red cup", 11, "Big (copy)"},  // cut lands after a space, which goes
         {"Coffee", 7, " (copy)"},
         {"Coffee", 0, " (copy)"},
         {"Coffee", -5, " (copy)"},
@@ -36,7 +36,8 @@ TEST(DuplicateName, NeverSplitsASurrogatePair) {
     // which would end halfway through the emoji.
     const QString name = QStringLiteral("Tea") + QString::fromUcs4(U"\U0001F375") + QStringLiteral("s");
     EXPECT_EQ(duplicateName(name, 11), QStringLiteral("Tea (copy)"));
-    EXPECT_EQ(duplicateName(name, 12), QStringLiteral("Tea") + QString::fromUcs4(U"\U0001F375") + QStringLiteral(" (copy)"));
+    EXPECT_EQ(duplicateName(name, 12),
+              QStringLiteral("Tea") + QString::fromUcs4(U"\U0001F375") + QStringLiteral(" (copy)"));
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ TEST(SpreadsheetCsvDecimal, TakesOnlyExactPlainDecimals) {
         SCOPED_TRACE(good);
         EXPECT_EQ(SpreadsheetCsvDecimal(QString::fromUtf8(good)).text(), QString::fromUtf8(good));
     }
-    for (const char* bad : {"01.5", "1,5", "1.0000000000001", "", "-", "1.", ".5", "+1", "1e5", " 1", "1 ",
-                            "--1", "NaN", "Infinity", "\u0661"}) {
+    for (const char* bad : {"01.5", "1,5", "1.0000000000001", "", "-", "1.", ".5", "+1", "1e5", " 1", "1 ", "--1",
+                            "NaN", "Infinity", "\u0661"}) {
         SCOPED_TRACE(bad);
         try {
             SpreadsheetCsvDecimal decimal{QString::fromUtf8(bad)};

@@ -23,8 +23,10 @@ std::u16string referenceUnits(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
         const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (lead >= 0x80 && (lead < 0xC2 || lead > 0xF4)) throw FormatError("Canonical JSON texts must be valid UTF-8.");
-        if (i + static_cast<std::size_t>(length) > text.size()) throw FormatError("Canonical JSON texts must be valid UTF-8.");
+        if (lead >= 0x80 && (lead < 0xC2 || lead > 0xF4))
+            throw FormatError("Canonical JSON texts must be valid UTF-8.");
+        if (i + static_cast<std::size_t>(length) > text.size())
+            throw FormatError("Canonical JSON texts must be valid UTF-8.");
         char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
         for (int k = 1; k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
@@ -168,13 +170,21 @@ ordered_json reversedCopy(const json& value) {
 
 std::vector<std::pair<std::string, json>> trickyValues() {
     std::vector<std::pair<std::string, json>> values = {
-        {"every control character",
-         json{{"s", [] { std::string all; for (char c = 0; c < 0x20; ++c) all += c; return all; }()}}},
+        {"every control character", json{{"s",
+                                          [] {
+                                              std::string all;
+                                              for (char c = 0; c < 0x20; ++c) all += c;
+                                              return all;
+                                          }()}}},
         {"quotes, backslashes, solidus and DEL", json{{"s", "\"\\\"/\\\\/\x7f\"\"\\"}}},
-        {"line and paragraph separators stay", json{{"s", "a\xE2\x80\xA8" "b\xE2\x80\xA9"}}},
+        {"line and paragraph separators stay", json{{"s",
+                                                     "a\xE2\x80\xA8"
+                                                     "b\xE2\x80\xA9"}}},
         {"non-ASCII between plain runs", json{{"s", "abcdefgh\xC3\xA9ijklmnop\xE6\x97\xA5qrstuvwx\xF0\x9F\x98\x80yz"}}},
         {"lone surrogates of both halves", json{{"s", "x\xED\xA0\x80y\xED\xBF\xBFz\xED\xA0\x80"}}},
-        {"high surrogate then a plain character", json{{"s", "\xED\xA0\xBD" "a"}}},
+        {"high surrogate then a plain character", json{{"s",
+                                                        "\xED\xA0\xBD"
+                                                        "a"}}},
         {"encoded pair joins", json{{"s", "\xED\xA0\xBD\xED\xB8\x80 and \xED\xAF\xBF\xED\xBF\xBF"}}},
         {"supplementary key before U+E000", json{{"\xEE\x80\x80", 1}, {"\xF0\x9F\x98\x80", 2}}},
         {"supplementary key before U+FFFF and U+FF01",
@@ -184,10 +194,17 @@ std::vector<std::pair<std::string, json>> trickyValues() {
         {"mixed keys nested below plain ones",
          json{{"a", {{"b", {{"\xEE\x80\x80", "x"}, {"\xF0\x9F\x98\x80", "y"}, {"plain", {1, 2}}}}}}, {"Z", nullptr}}},
         {"escaped and empty keys", json{{"", 0}, {"\n", 1}, {"\"", 2}, {"\\", 3}, {"\x01", 4}, {"A", 5}}},
-        {"largest safe integers", json{{"max", 9007199254740991LL}, {"min", -9007199254740991LL},
-                                        {"unsigned", 9007199254740991ULL}, {"zero", 0}, {"minusOne", -1}}},
-        {"literals and empty containers", json{{"t", true}, {"f", false}, {"n", nullptr}, {"o", json::object()},
-                                               {"l", json::array()}, {"ll", {json::array(), json::object()}}}},
+        {"largest safe integers", json{{"max", 9007199254740991LL},
+                                       {"min", -9007199254740991LL},
+                                       {"unsigned", 9007199254740991ULL},
+                                       {"zero", 0},
+                                       {"minusOne", -1}}},
+        {"literals and empty containers", json{{"t", true},
+                                               {"f", false},
+                                               {"n", nullptr},
+                                               {"o", json::object()},
+                                               {"l", json::array()},
+                                               {"ll", {json::array(), json::object()}}}},
         {"list order kept", json{{"l", {3, "b", 1, "a", nullptr, {{"y", 1}, {"x", 2}}}}}},
         {"integer beyond the safe range", json{{"n", 9007199254740992LL}}},
         {"negative beyond the safe range", json{{"n", {1, -9007199254740992LL}}}},
@@ -202,8 +219,8 @@ std::vector<std::pair<std::string, json>> trickyValues() {
         {"continuation byte alone", json{{"s", "abcdefgh\x80"}}},
     };
     // A special byte at every place within and across eight-byte runs of plain text.
-    const std::string specials[] = {"\"", "\\", "\n", std::string(1, '\0'), "\x1f", "\xC3\xA9", "\xE2\x80\xA8",
-                                    "\xED\xB0\x80"};
+    const std::string specials[] = {"\"",   "\\",       "\n",           std::string(1, '\0'),
+                                    "\x1f", "\xC3\xA9", "\xE2\x80\xA8", "\xED\xB0\x80"};
     for (std::size_t length = 0; length <= 17; ++length) {
         for (std::size_t at = 0; at <= length; ++at) {
             json strings = json::array();
@@ -262,7 +279,9 @@ TEST(CanonicalJsonReference, ReusedBufferHoldsOnlyTheLatestText) {
     EXPECT_GE(buffer.capacity(), longText.size());
     EXPECT_EQ(canonicalOfflineJson(json{{"a", 1}}, buffer), "{\"a\":1}");
     EXPECT_EQ(buffer.text(), "{\"a\":1}");
-    EXPECT_EQ(outcomeOf([&] { return canonicalOfflineJson(json{{"n", 0.5}}, buffer); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  return canonicalOfflineJson(json{{"n", 0.5}}, buffer);
+              }),
               "failure: Offline canonical numbers must be finite safe integers.");
     EXPECT_EQ(canonicalOfflineJson(json{{"b", true}}, buffer), "{\"b\":true}");
     buffer.release();

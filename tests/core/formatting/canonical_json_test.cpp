@@ -22,7 +22,11 @@ std::string messageOf(const std::function<void()>& action) {
 }  // namespace
 
 TEST(CanonicalJson, WritesCompactSortedText) {
-    struct Case { const char* name; ordered_json value; const char* expected; } cases[] = {
+    struct Case {
+        const char* name;
+        ordered_json value;
+        const char* expected;
+    } cases[] = {
         {"nested maps sorted at every level", ordered_json::parse(R"({"b":{"z":1,"a":[3,1,2]},"a":null})"),
          R"({"a":null,"b":{"a":[3,1,2],"z":1}})"},
         {"upper case before lower case", ordered_json::parse(R"({"b":1,"a":2,"Z":3})"), R"({"Z":3,"a":2,"b":1})"},
@@ -33,7 +37,8 @@ TEST(CanonicalJson, WritesCompactSortedText) {
          R"({"f":false,"max":9007199254740991,"n":-12,"t":true,"z":0})"},
         {"escapes", ordered_json{{"s", "q\" b\\ \b\t\n\f\r \x01 \x1f / \x7f"}},
          "{\"s\":\"q\\\" b\\\\ \\b\\t\\n\\f\\r \\u0001 \\u001f / \x7f\"}"},
-        {"non-ASCII stays as UTF-8", ordered_json{{"s", "caf\xC3\xA9 \xF0\x9F\x98\x80"}}, "{\"s\":\"caf\xC3\xA9 \xF0\x9F\x98\x80\"}"},
+        {"non-ASCII stays as UTF-8", ordered_json{{"s", "caf\xC3\xA9 \xF0\x9F\x98\x80"}},
+         "{\"s\":\"caf\xC3\xA9 \xF0\x9F\x98\x80\"}"},
         {"lone surrogate escaped", ordered_json{{"s", std::string("a\xED\xA0\x80z")}}, "{\"s\":\"a\\ud800z\"}"},
         {"encoded surrogate pair joins", ordered_json{{"s", std::string("\xED\xA0\xBD\xED\xB8\x80")}},
          "{\"s\":\"\xF0\x9F\x98\x80\"}"},
@@ -60,20 +65,25 @@ TEST(CanonicalJson, InsertionOrderDoesNotMatterButListOrderDoes) {
 
 TEST(CanonicalJson, OfflineFormRefusesEverythingButSafeIntegers) {
     const std::string unsafe = "Offline canonical numbers must be finite safe integers.";
-    struct Case { const char* name; json value; } cases[] = {
-        {"2^53", json::parse(R"({"n":9007199254740992})")},
-        {"-2^53", json::parse(R"({"n":-9007199254740992})")},
-        {"unsigned beyond", json{{"n", 18446744073709551615ULL}}},
-        {"whole real", json::parse(R"({"n":5.0})")},
+    struct Case {
+        const char* name;
+        json value;
+    } cases[] = {
+        {"2^53", json::parse(R"({"n":9007199254740992})")},        {"-2^53", json::parse(R"({"n":-9007199254740992})")},
+        {"unsigned beyond", json{{"n", 18446744073709551615ULL}}}, {"whole real", json::parse(R"({"n":5.0})")},
         {"real in a list", json::parse(R"({"n":[1,0.5]})")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(messageOf([&] { canonicalOfflineJson(c.value); }), unsafe);
     }
-    EXPECT_EQ(messageOf([] { canonicalOfflineJson(json{{"b", json::binary({1, 2})}}); }),
+    EXPECT_EQ(messageOf([] {
+                  canonicalOfflineJson(json{{"b", json::binary({1, 2})}});
+              }),
               "Unsupported canonical offline value: binary");
-    EXPECT_EQ(messageOf([] { canonicalOfflineJson(json{{"s", std::string("\xC3")}}); }),
+    EXPECT_EQ(messageOf([] {
+                  canonicalOfflineJson(json{{"s", std::string("\xC3")}});
+              }),
               "Canonical JSON texts must be valid UTF-8.");
 }
 

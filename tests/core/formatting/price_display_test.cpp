@@ -11,11 +11,10 @@
 namespace norvek::core {
 namespace {
 
-PriceDisplayPreferences zar() {
-    return {};
-}
+PriceDisplayPreferences zar() { return {}; }
 
-PriceDisplayPreferences with(const char* decimal, const char* group, const char* display, const char* currency = "ZAR") {
+PriceDisplayPreferences with(const char* decimal, const char* group, const char* display,
+                             const char* currency = "ZAR") {
     return {QString::fromUtf8(currency), QString::fromUtf8(decimal), QString::fromUtf8(group),
             QString::fromUtf8(display)};
 }
@@ -27,15 +26,15 @@ TEST(PosMoney, FormatsMajorUnitsWithTiesUpwardFromTheStoredValue) {
     } cases[] = {
         {1234.5, "R 1 234,50"},
         {-3, "-R 3,00"},
-        {0.125, "R 0,13"},            // exact tie in binary: goes to the larger
+        {0.125, "R 0,13"},  // exact tie in binary: goes to the larger
         {-0.125, "-R 0,13"},
-        {1.005, "R 1,00"},            // stored just below 1.005
-        {2.675, "R 2,67"},            // stored just below 2.675
-        {0.005, "R 0,01"},            // stored just above 0.005
-        {-0.001, "-R 0,00"},          // sign taken before rounding
+        {1.005, "R 1,00"},    // stored just below 1.005
+        {2.675, "R 2,67"},    // stored just below 2.675
+        {0.005, "R 0,01"},    // stored just above 0.005
+        {-0.001, "-R 0,00"},  // sign taken before rounding
         {-0.0, "R 0,00"},
         {std::nullopt, "R 0,00"},
-        {0.995, "R 0,99"},            // stored just below
+        {0.995, "R 0,99"},  // stored just below
         {9.999, "R 10,00"},
         {1234567.891, "R 1 234 567,89"},
         {100, "R 100,00"},
@@ -75,8 +74,7 @@ TEST(PosMoney, FollowsCurrencyAndSeparatorSettings) {
         {"digits fall back", 100, 2, "123", zar(), "R 1,00"},
         {"unknown code shown as code", 100, 2, "CHF", zar(), "CHF 1,00"},
         {"branch default currency", 250, 2, "", with(",", "space", "symbol", "EUR"), "\u20ac 2,50"},
-        {"most negative", std::numeric_limits<std::int64_t>::min(), 2, "", zar(),
-         "-R 92 233 720 368 547 758,08"},
+        {"most negative", std::numeric_limits<std::int64_t>::min(), 2, "", zar(), "-R 92 233 720 368 547 758,08"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,8 +92,8 @@ TEST(PosMoney, EditableTextHasNoGroupingOrCurrency) {
         const char* decimal;
         const char* expected;
     } cases[] = {
-        {-1050, 2, ",", "-10,50"}, {123456789, 2, ",", "1234567,89"}, {7, 3, ".", "0.007"},
-        {1500, 0, ",", "1500"},    {-5, 0, ",", "-5"},
+        {-1050, 2, ",", "-10,50"}, {123456789, 2, ",", "1234567,89"}, {7, 3, ".", "0.007"}, {1500, 0, ",", "1500"},
+        {-5, 0, ",", "-5"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -141,7 +139,7 @@ TEST(PosMoney, ParsesOperatorEntryToMinorUnits) {
         {"", 2, std::nullopt},
         {"   ", 2, std::nullopt},
         {"-", 2, std::nullopt},
-        {"1,234.56", 2, std::nullopt},   // a group comma is not accepted
+        {"1,234.56", 2, std::nullopt},  // a group comma is not accepted
         {"+5", 2, std::nullopt},
         {"\u0661\u0662", 2, std::nullopt},  // non-ASCII digits
         {"12\n3", 2, std::nullopt},
@@ -173,7 +171,7 @@ TEST(PosMoney, FieldLabelCarriesTheCurrencyCode) {
         {"Price", " eur ", "Price (EUR)"},
         {"Price (USD) *", "zar", "Price (ZAR) *"},
         {"Price  (USD)", "GBP", "Price (GBP)"},
-        {"Price (usd)", "GBP", "Price (usd) (GBP)"},  // only an upper-case code is a suffix
+        {"Price (usd)", "GBP", "Price (usd) (GBP)"},      // only an upper-case code is a suffix
         {"Cost (USD) (EUR)", "GBP", "Cost (USD) (GBP)"},  // only one suffix comes off
     };
     for (const auto& c : cases) {
@@ -188,8 +186,8 @@ TEST(PosMoney, CurrencySymbolIgnoresTheDisplaySetting) {
         const char* code;
         const char* expected;
     } cases[] = {
-        {"ZAR", "R"},     {" usd ", "US$"},       {"EUR", "\u20ac"}, {"JPY", "JP\u00a5"},
-        {"XOF", "F CFA"}, {"chf", "CHF"},         {"XCG", "Cg."},    {"", ""},
+        {"ZAR", "R"},     {" usd ", "US$"}, {"EUR", "\u20ac"}, {"JPY", "JP\u00a5"},
+        {"XOF", "F CFA"}, {"chf", "CHF"},   {"XCG", "Cg."},    {"", ""},
     };
     PriceDisplayPreferences::setCurrent(with(",", "space", "code"));
     for (const auto& c : cases) {
@@ -209,7 +207,9 @@ TEST_F(PriceDisplaySnapshot, AppliesAcceptedValuesAndKeepsTheRest) {
     PriceDisplayPreferences::setCurrent(with(".", "comma", "symbol", "USD"));
     PriceDisplayPreferences::applySnapshotData(nlohmann::json{
         {"generalSettings",
-         {{"defaultCurrency", " eur "}, {"priceDecimalSeparator", ";"}, {"priceGroupSeparator", "none"},
+         {{"defaultCurrency", " eur "},
+          {"priceDecimalSeparator", ";"},
+          {"priceGroupSeparator", "none"},
           {"priceCurrencyDisplay", 1}}},
     });
     // Rejected values keep what was in force, not the initial settings.

@@ -17,16 +17,16 @@ TEST(UnsignedDecimalFormatter, KeepsDigitsWithOneDecimalMark) {
         const char* kept;
     } cases[] = {
         {"12", "12,", "12."},
-        {"", "12,5", "12.5"},      // pasted
+        {"", "12,5", "12.5"},  // pasted
         {"1", "", ""},
         {"", ".", "."},
         {"12", "12.50", "12.50"},
-        {"12", "-12", "12"},       // no minus
-        {"12.5", "12.5.", "12.5"}, // no second mark
+        {"12", "-12", "12"},        // no minus
+        {"12.5", "12.5.", "12.5"},  // no second mark
         {"12.5", "12.5,", "12.5"},
         {"12", "12a", "12"},
         {"12", "1 2", "12"},
-        {"1", "1\u0662", "1"},     // ASCII digits only
+        {"1", "1\u0662", "1"},  // ASCII digits only
     };
     const UnsignedDecimalFormatter formatter;
     for (const auto& c : cases) {

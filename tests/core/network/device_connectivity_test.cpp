@@ -49,10 +49,9 @@ TEST(DeviceConnectivity, AReplyStatusGivesTheReachability) {
         int status;
         DeviceReachability expected;
     } cases[] = {
-        {200, DeviceReachability::online},    {204, DeviceReachability::online},
-        {404, DeviceReachability::online},    {409, DeviceReachability::online},
-        {401, DeviceReachability::attention}, {403, DeviceReachability::attention},
-        {500, DeviceReachability::offline},   {503, DeviceReachability::offline},
+        {200, DeviceReachability::online},  {204, DeviceReachability::online},    {404, DeviceReachability::online},
+        {409, DeviceReachability::online},  {401, DeviceReachability::attention}, {403, DeviceReachability::attention},
+        {500, DeviceReachability::offline}, {503, DeviceReachability::offline},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);

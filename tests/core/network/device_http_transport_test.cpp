@@ -75,7 +75,7 @@ TEST_F(TransportTest, OnlyTheFourMostRecentlyUsedIdleClientsStayOpen) {
         std::size_t server;
         std::vector<std::size_t> pooled;  // least recently used first
     } steps[] = {
-        {0, {0}}, {1, {0, 1}}, {2, {0, 1, 2}}, {3, {0, 1, 2, 3}},
+        {0, {0}},          {1, {0, 1}},       {2, {0, 1, 2}},    {3, {0, 1, 2, 3}},
         {4, {1, 2, 3, 4}}, {5, {2, 3, 4, 5}}, {3, {2, 4, 5, 3}}, {0, {4, 5, 3, 0}},
     };
     for (const auto& step : steps) {
@@ -249,9 +249,11 @@ TEST_F(TransportTest, RequestSendsItsBodyTextAsUtf8WithACharset) {
 TEST_F(TransportTest, StreamedHeadersGiveTheResponseWithItsBodyStillToRead) {
     LoopbackHttpServer server(LoopbackHttpServer::holdAnswer());
     QNetworkAccessManager client;
-    auto waiting = norvek::core::sendStreamedHeaders(client, HttpRequest{"GET", server.url("/events"), {}, {}}, 5s, clock);
+    auto waiting =
+        norvek::core::sendStreamedHeaders(client, HttpRequest{"GET", server.url("/events"), {}, {}}, 5s, clock);
     ASSERT_TRUE(spinUntil([&] { return server.requests().size() == 1; }));
-    server.respond(0, "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
+    server.respond(
+        0, "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n");
     auto response = waitForResult(std::move(waiting));
     EXPECT_EQ(response.statusCode(), 200);
     EXPECT_EQ(response.header("Content-Type"), std::optional<std::string>("text/event-stream"));
@@ -264,7 +266,8 @@ TEST_F(TransportTest, StreamedHeadersGiveTheResponseWithItsBodyStillToRead) {
 TEST_F(TransportTest, AStreamedResponseArrivingAfterItsLimitIsCancelledUnread) {
     LoopbackHttpServer server(LoopbackHttpServer::holdAnswer());
     QNetworkAccessManager client;
-    auto waiting = norvek::core::sendStreamedHeaders(client, HttpRequest{"GET", server.url("/feed"), {}, {}}, 5s, clock);
+    auto waiting =
+        norvek::core::sendStreamedHeaders(client, HttpRequest{"GET", server.url("/feed"), {}, {}}, 5s, clock);
     ASSERT_TRUE(spinUntil([&] { return server.requests().size() == 1; }));
     clock.advance(5s);
     try {
@@ -290,15 +293,15 @@ TEST_F(TransportTest, RedirectsAreFollowedOnlyWithinTheOrigin) {
         }
         return std::optional<QByteArray>(LoopbackHttpServer::reply(200, "here", {}, "text/plain"));
     });
-    const HttpResponse followed = waitForResult(
-        transport.send(HttpRequest{"GET", server.url("/moved-here"), {{"X-API-Key", "secret"}}, {}}));
+    const HttpResponse followed =
+        waitForResult(transport.send(HttpRequest{"GET", server.url("/moved-here"), {{"X-API-Key", "secret"}}, {}}));
     EXPECT_EQ(followed.statusCode, 200);
     EXPECT_EQ(followed.bodyText(), "here");
     EXPECT_EQ(server.requests().back().headers.at("x-api-key"), "secret");
 
     // The device credential never travels to another origin: the redirect comes back as it is.
-    const HttpResponse kept = waitForResult(
-        transport.send(HttpRequest{"GET", server.url("/moved-away"), {{"X-API-Key", "secret"}}, {}}));
+    const HttpResponse kept =
+        waitForResult(transport.send(HttpRequest{"GET", server.url("/moved-away"), {{"X-API-Key", "secret"}}, {}}));
     EXPECT_EQ(kept.statusCode, 302);
     EXPECT_TRUE(other.requests().empty());
 }

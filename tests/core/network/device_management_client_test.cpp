@@ -11,13 +11,13 @@
 #include <regex>
 
 using namespace std::chrono_literals;
+using nlohmann::json;
 using norvek::auth::EmployeeSession;
 using norvek::core::DeviceManagementClient;
 using norvek::core::ManagementException;
 using norvek::sim::SimRequest;
 using norvek::sim::SimResponse;
 using norvek::testing::waitForResult;
-using nlohmann::json;
 
 namespace {
 
@@ -47,7 +47,9 @@ struct ManagementClientTest : norvek::testing::BackofficeSimTest {
                 .branchId = "branch-1",
                 .credentialVersion = 3};
     }
-    DeviceManagementClient client() { return DeviceManagementClient(connection(), "/devices/online/manage", transport, clock); }
+    DeviceManagementClient client() {
+        return DeviceManagementClient(connection(), "/devices/online/manage", transport, clock);
+    }
     EmployeeSession session(std::chrono::seconds expiresIn = 3600s) {
         EmployeeSession::Fields fields;
         fields.employeeId = "emp-1";
@@ -56,8 +58,10 @@ struct ManagementClientTest : norvek::testing::BackofficeSimTest {
         return EmployeeSession(fields);
     }
     void answer(SimResponse response) {
-        sim().route("GET", "/devices/online/manage/suppliers", [response](const SimRequest&, auto&) { return response; });
-        sim().route("POST", "/devices/online/manage/suppliers", [response](const SimRequest&, auto&) { return response; });
+        sim().route("GET", "/devices/online/manage/suppliers",
+                    [response](const SimRequest&, auto&) { return response; });
+        sim().route("POST", "/devices/online/manage/suppliers",
+                    [response](const SimRequest&, auto&) { return response; });
     }
 };
 
@@ -65,8 +69,9 @@ struct ManagementClientTest : norvek::testing::BackofficeSimTest {
 
 TEST_F(ManagementClientTest, SendsTheDeviceAndEmployeeHeadersAndTheEncodedQuery) {
     answer(SimResponse::json({{"data", {{"id", "s-1"}}}}));
-    auto result = waitForResult(client().request(session(), "GET", "/suppliers", std::nullopt,
-                                                 std::map<std::string, std::string>{{"q", "a&b=c d+é"}, {"page", "2"}}));
+    auto result =
+        waitForResult(client().request(session(), "GET", "/suppliers", std::nullopt,
+                                       std::map<std::string, std::string>{{"q", "a&b=c d+é"}, {"page", "2"}}));
     EXPECT_EQ(result, json({{"id", "s-1"}}));
     const auto sent = sim().requestsTo("/devices/online/manage/suppliers");
     ASSERT_EQ(sent.size(), 1);
@@ -103,7 +108,8 @@ TEST_F(ManagementClientTest, RepliesBecomeAMapOrAFailureWithTheRightRetry) {
          std::nullopt, "This supplier already exists.", false},
         {"refused without a message", SimResponse::json({{"error", "nope"}}, 403), std::nullopt,
          "Could not save these changes.", false},
-        {"server failure", SimResponse::error(500, "INTERNAL", "Try again later."), std::nullopt, "Try again later.", true},
+        {"server failure", SimResponse::error(500, "INTERNAL", "Try again later."), std::nullopt, "Try again later.",
+         true},
         {"502 with an html body", html, std::nullopt, kUnconfirmed, true},
         {"200 with a list body", SimResponse::json({1, 2}), std::nullopt, kUnconfirmed, true},
     };

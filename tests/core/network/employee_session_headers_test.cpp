@@ -33,7 +33,8 @@ struct EmployeeSessionRefusals : ::testing::Test {
 
     void SetUp() override {
         EmployeeSessionInvalidationBridge::registerHolder(&root);
-        EmployeeSessionErrorReportingBridge::install([this](const EmployeeSessionFailure& f) { reported.push_back(f); });
+        EmployeeSessionErrorReportingBridge::install(
+            [this](const EmployeeSessionFailure& f) { reported.push_back(f); });
     }
     void TearDown() override {
         EmployeeSessionInvalidationBridge::unregisterHolder(&root);
@@ -160,10 +161,11 @@ TEST_F(EmployeeSessionRefusals, FailuresCompareByStatusAndCodeAndLogOneLine) {
               "employee.session.invalid status=403 code=EMPLOYEE_ACCESS_INVALID");
     EXPECT_EQ(refused, (EmployeeSessionFailure{.statusCode = 403, .code = "EMPLOYEE_ACCESS_INVALID"}));
     EXPECT_NE(refused, (EmployeeSessionFailure{.statusCode = 401, .code = "EMPLOYEE_ACCESS_INVALID"}));
-    EXPECT_EQ(std::hash<EmployeeSessionFailure>{}(refused),
-              std::hash<EmployeeSessionFailure>{}(EmployeeSessionFailure{.statusCode = 403, .code = "EMPLOYEE_ACCESS_INVALID"}));
+    EXPECT_EQ(std::hash<EmployeeSessionFailure>{}(refused), std::hash<EmployeeSessionFailure>{}(EmployeeSessionFailure{
+                                                                .statusCode = 403, .code = "EMPLOYEE_ACCESS_INVALID"}));
 
-    EmployeeSessionErrorReportingBridge::install([](const EmployeeSessionFailure&) { throw std::runtime_error("log down"); });
+    EmployeeSessionErrorReportingBridge::install(
+        [](const EmployeeSessionFailure&) { throw std::runtime_error("log down"); });
     EXPECT_NO_THROW(EmployeeSessionErrorReportingBridge::report(refused));
     EmployeeSessionErrorReportingBridge::uninstall();
     EXPECT_NO_THROW(EmployeeSessionErrorReportingBridge::report(refused));

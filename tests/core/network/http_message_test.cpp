@@ -27,7 +27,8 @@ TEST(HttpMessage, ABodyTextGivesTextAndJsonContentTypesAUtf8Charset) {
         request.setBodyText("Über");
         EXPECT_EQ(norvek::core::headerValue(request.headers, "Content-Type"), std::optional<std::string>(c.expected));
         EXPECT_EQ(request.headers.size(), 1u);
-        EXPECT_EQ(request.body, QByteArray("\xC3\x9C" "ber"));
+        EXPECT_EQ(request.body, QByteArray("\xC3\x9C"
+                                           "ber"));
     }
 }
 

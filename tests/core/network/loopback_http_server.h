@@ -66,9 +66,7 @@ public:
 
     void setAnswer(Answer answer) { answer_ = std::move(answer); }
     quint16 port() const { return server_->serverPort(); }
-    QUrl url(const QString& path = "/") const {
-        return QUrl("http://127.0.0.1:" + QString::number(port()) + path);
-    }
+    QUrl url(const QString& path = "/") const { return QUrl("http://127.0.0.1:" + QString::number(port()) + path); }
     std::string origin() const { return "http://127.0.0.1:" + std::to_string(port()); }
 
     const std::vector<Request>& requests() const { return requests_; }
@@ -122,8 +120,8 @@ private:
                 request.headers[lines[i].left(colon).trimmed().toLower().toStdString()] =
                     lines[i].mid(colon + 1).trimmed().toStdString();
             }
-            const auto length = request.headers.count("content-length")
-                                    ? std::stoll(request.headers["content-length"]) : 0;
+            const auto length =
+                request.headers.count("content-length") ? std::stoll(request.headers["content-length"]) : 0;
             if (connection.buffer.size() < end + 4 + length) return;
             request.body = connection.buffer.mid(end + 4, length);
             connection.buffer.remove(0, end + 4 + length);

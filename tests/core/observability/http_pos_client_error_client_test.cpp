@@ -72,7 +72,11 @@ TEST_F(TelemetryTest, PostsTheEventWithTheDeviceHeaders) {
 }
 
 TEST_F(TelemetryTest, AnythingButAnAcceptanceFails) {
-    struct Case { const char* name; SimResponse response; const char* message; } cases[] = {
+    struct Case {
+        const char* name;
+        SimResponse response;
+        const char* message;
+    } cases[] = {
         {"200", SimResponse::json({{"ok", true}, {"data", {{"accepted", true}, {"duplicate", false}}}}, 200),
          "Client error evidence was not accepted."},
         {"500", SimResponse::error(500, "INTERNAL", "down"), "Client error evidence was not accepted."},
@@ -102,10 +106,10 @@ TEST_F(TelemetryTest, RefusesToSendTheKeyOverPlainHttpToAnotherHost) {
 TEST_F(TelemetryTest, CoordinatorDeliversThroughTheQueueFileToTheBackOffice) {
     norvek::testing::TempAppSupport appSupport;
     auto keys = std::make_shared<norvek::testing::FixedDeviceKeys>();
-    PosClientErrorDeliveryCoordinator coordinator(PosClientErrorDeliveryCoordinator::fileStores(keys, appSupport.path()));
-    sim().route("POST", kPath, [](const SimRequest&, sim::BackofficeSim&) {
-        return SimResponse::error(503, "UNAVAILABLE", "later");
-    });
+    PosClientErrorDeliveryCoordinator coordinator(
+        PosClientErrorDeliveryCoordinator::fileStores(keys, appSupport.path()));
+    sim().route("POST", kPath,
+                [](const SimRequest&, sim::BackofficeSim&) { return SimResponse::error(503, "UNAVAILABLE", "later"); });
     norvek::testing::waitForResult(coordinator.bind(connection()));
     const auto first = event();
     EXPECT_ANY_THROW(norvek::testing::waitForResult(coordinator.record(first)));

@@ -9,7 +9,10 @@ using namespace std::chrono;
 
 TEST(IsoInstant, WritesMillisecondsAndMicrosecondsOnlyWhenPresent) {
     const IsoInstant base{sys_days{2026y / March / 1} + 9h + 15min + 2s};
-    struct Case { microseconds extra; const char* text; } cases[] = {
+    struct Case {
+        microseconds extra;
+        const char* text;
+    } cases[] = {
         {microseconds{118000}, "2026-03-01T09:15:02.118Z"},
         {microseconds{118250}, "2026-03-01T09:15:02.118250Z"},
         {microseconds{0}, "2026-03-01T09:15:02.000Z"},
@@ -24,7 +27,10 @@ TEST(IsoInstant, WritesMillisecondsAndMicrosecondsOnlyWhenPresent) {
 
 TEST(IsoInstant, ReadsZonesAndRefusesWhatIsNoDateTime) {
     const IsoInstant utc{sys_days{2026y / March / 1} + 7h + 15min};
-    struct Case { const char* text; std::optional<IsoInstant> expected; } cases[] = {
+    struct Case {
+        const char* text;
+        std::optional<IsoInstant> expected;
+    } cases[] = {
         {"2026-03-01T09:15:00+02:00", utc},
         {"2026-03-01T09:15:00.000+0200", utc},
         {"2026-03-01 07:15Z", utc},

@@ -83,13 +83,13 @@ struct FakeClient final : PosClientErrorClient {
 struct DeliveryTest : ::testing::Test {
     std::map<std::string, std::shared_ptr<MemoryStore>> stores;  // by device scope
     std::shared_ptr<FakeClient> client = std::make_shared<FakeClient>();
-    PosClientErrorDeliveryCoordinator coordinator{
-        [this](const DeviceConnection& c) {
-            auto& store = stores[PosClientErrorDeliveryCoordinator::deviceScope(c)];
-            if (!store) store = std::make_shared<MemoryStore>();
-            return store;
-        },
-        [this](const DeviceConnection&) { return client; }};
+    PosClientErrorDeliveryCoordinator coordinator{[this](const DeviceConnection& c) {
+                                                      auto& store =
+                                                          stores[PosClientErrorDeliveryCoordinator::deviceScope(c)];
+                                                      if (!store) store = std::make_shared<MemoryStore>();
+                                                      return store;
+                                                  },
+                                                  [this](const DeviceConnection&) { return client; }};
 
     MemoryStore& store(const DeviceConnection& c = connection()) {
         auto& s = stores[PosClientErrorDeliveryCoordinator::deviceScope(c)];

@@ -48,12 +48,17 @@ TEST(PosClientErrorEvent, RoundTripsItsContractInOrder) {
 TEST(PosClientErrorEvent, ReadsOnlyTheExactContract) {
     auto with = [](const char* name, nlohmann::json value) {
         auto j = eventJson();
-        if (value.is_discarded()) j.erase(name);
-        else j[name] = std::move(value);
+        if (value.is_discarded())
+            j.erase(name);
+        else
+            j[name] = std::move(value);
         return j;
     };
     const nlohmann::json drop(nlohmann::json::value_t::discarded);
-    struct Case { const char* name; nlohmann::json json; } cases[] = {
+    struct Case {
+        const char* name;
+        nlohmann::json json;
+    } cases[] = {
         {"eighth key", with("message", "boom")},
         {"key missing", with("environment", drop)},
         {"contract 2", with("contractVersion", 2)},
@@ -80,18 +85,35 @@ TEST(PosClientErrorEvent, ReadsOnlyTheExactContract) {
 }
 
 TEST(PosClientErrorReporting, ClassifiesWithFallbacks) {
-    struct Case { const char* name; const char* signal; std::string type; const char* release; const char* env;
-                  const char* wantSignal; std::string wantType; const char* wantRelease; const char* wantEnv; } cases[] = {
-        {"as given", "platform_error", "norvek.core.FormatError", "1.3.0-rc.1", "beta",
-         "platform_error", "norvek.core.FormatError", "1.3.0-rc.1", "beta"},
-        {"unknown signal", "network_error", "E", "1.3.0", "production", "unclassified_error", "E", "1.3.0", "production"},
-        {"framework", kPosFrameworkErrorSignal, "E", "1.3.0", "production", kPosFrameworkErrorSignal, "E", "1.3.0", "production"},
-        {"type of 81", "platform_error", std::string(81, 'x'), "1.3.0", "production", "platform_error", "UnclassifiedError", "1.3.0", "production"},
-        {"type of 80", "platform_error", std::string(80, 'x'), "1.3.0", "production", "platform_error", std::string(80, 'x'), "1.3.0", "production"},
-        {"type with digit first", "platform_error", "1Error", "1.3.0", "production", "platform_error", "UnclassifiedError", "1.3.0", "production"},
-        {"short release", "platform_error", "E", "1.3", "production", "platform_error", "E", "unversioned", "production"},
-        {"release with letter", "platform_error", "E", "v1.3.0", "production", "platform_error", "E", "unversioned", "production"},
-        {"suffix of 49", "platform_error", "E", ("1.3.0-" + std::string(49, 'a')).c_str(), "production", "platform_error", "E", "unversioned", "production"},
+    struct Case {
+        const char* name;
+        const char* signal;
+        std::string type;
+        const char* release;
+        const char* env;
+        const char* wantSignal;
+        std::string wantType;
+        const char* wantRelease;
+        const char* wantEnv;
+    } cases[] = {
+        {"as given", "platform_error", "norvek.core.FormatError", "1.3.0-rc.1", "beta", "platform_error",
+         "norvek.core.FormatError", "1.3.0-rc.1", "beta"},
+        {"unknown signal", "network_error", "E", "1.3.0", "production", "unclassified_error", "E", "1.3.0",
+         "production"},
+        {"framework", kPosFrameworkErrorSignal, "E", "1.3.0", "production", kPosFrameworkErrorSignal, "E", "1.3.0",
+         "production"},
+        {"type of 81", "platform_error", std::string(81, 'x'), "1.3.0", "production", "platform_error",
+         "UnclassifiedError", "1.3.0", "production"},
+        {"type of 80", "platform_error", std::string(80, 'x'), "1.3.0", "production", "platform_error",
+         std::string(80, 'x'), "1.3.0", "production"},
+        {"type with digit first", "platform_error", "1Error", "1.3.0", "production", "platform_error",
+         "UnclassifiedError", "1.3.0", "production"},
+        {"short release", "platform_error", "E", "1.3", "production", "platform_error", "E", "unversioned",
+         "production"},
+        {"release with letter", "platform_error", "E", "v1.3.0", "production", "platform_error", "E", "unversioned",
+         "production"},
+        {"suffix of 49", "platform_error", "E", ("1.3.0-" + std::string(49, 'a')).c_str(), "production",
+         "platform_error", "E", "unversioned", "production"},
         {"staging", "platform_error", "E", "1.3.0", "staging", "platform_error", "E", "1.3.0", "development"},
     };
     for (const auto& c : cases) {
@@ -128,11 +150,12 @@ TEST(PosClientErrorReporting, ReportsTheTypeNeverTheMessageAndWritesADiagnosticL
         // Without a reporter the line is still written and nothing fails.
         ASSERT_FALSE(PosClientErrorReportingBridge::hasReporter());
         reportPosClientError("platform_error", CustomFailure());
-        const auto installed = PosClientErrorReportingBridge::install([&](PosClientErrorEvent event) -> QCoro::Task<void> {
-            received.push_back(event);
-            throw std::runtime_error("delivery failed");
-            co_return;
-        });
+        const auto installed =
+            PosClientErrorReportingBridge::install([&](PosClientErrorEvent event) -> QCoro::Task<void> {
+                received.push_back(event);
+                throw std::runtime_error("delivery failed");
+                co_return;
+            });
         reportPosClientError("order_identity_allocation_error", std::make_exception_ptr(CustomFailure()));
         reportPosClientError("whatever", std::make_exception_ptr(42));
         PosClientErrorReportingBridge::clearIfInstalled(installed);
@@ -150,8 +173,10 @@ TEST(PosClientErrorReporting, ReportsTheTypeNeverTheMessageAndWritesADiagnosticL
 }
 
 TEST(PosClientErrorReportingBridge, ClearsOnlyItsOwnReporter) {
-    const auto first = PosClientErrorReportingBridge::install([](PosClientErrorEvent) -> QCoro::Task<void> { co_return; });
-    const auto second = PosClientErrorReportingBridge::install([](PosClientErrorEvent) -> QCoro::Task<void> { co_return; });
+    const auto first =
+        PosClientErrorReportingBridge::install([](PosClientErrorEvent) -> QCoro::Task<void> { co_return; });
+    const auto second =
+        PosClientErrorReportingBridge::install([](PosClientErrorEvent) -> QCoro::Task<void> { co_return; });
     PosClientErrorReportingBridge::clearIfInstalled(first);
     EXPECT_TRUE(PosClientErrorReportingBridge::hasReporter());
     PosClientErrorReportingBridge::clearIfInstalled(second);

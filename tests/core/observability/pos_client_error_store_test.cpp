@@ -76,8 +76,9 @@ TEST_F(StoreTest, SavesAnEncryptedQueueOfItsScopeAndLoadsItBack) {
     std::vector<std::string> members;
     for (const auto& [name, value] : document.items()) members.push_back(name);
     EXPECT_EQ(members, (std::vector<std::string>{"schemaVersion", "scope", "encrypted"}));
-    EXPECT_EQ(document["scope"].dump(),
-              R"({"deviceId":"device-1","businessId":"business-1","branchId":"branch-1","apiBaseUrl":"https://api.example.test","deviceType":"MAIN_POS"})");
+    EXPECT_EQ(
+        document["scope"].dump(),
+        R"({"deviceId":"device-1","businessId":"business-1","branchId":"branch-1","apiBaseUrl":"https://api.example.test","deviceType":"MAIN_POS"})");
     EXPECT_EQ(document.dump().find(saved[0].eventId), std::string::npos);
     EXPECT_FALSE(QFile::exists(s.temporaryFilePath()));
 }
@@ -136,9 +137,15 @@ TEST_F(StoreTest, RefusesDamagedOrForeignFilesAndLeavesThemInPlace) {
     auto mac = *base64Decode(good["encrypted"]["mac"].get<std::string>());
     mac[0] ^= 1;
     flippedMac["encrypted"]["mac"] = base64Encode(mac);
-    struct Case { const char* name; std::string text; } cases[] = {
-        {"not JSON", "{"}, {"sixth scope key", sixthScopeKey.dump()}, {"schema 2", schema2.dump()},
-        {"other scope", otherScope.dump()}, {"flipped tag", flippedMac.dump()},
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"not JSON", "{"},
+        {"sixth scope key", sixthScopeKey.dump()},
+        {"schema 2", schema2.dump()},
+        {"other scope", otherScope.dump()},
+        {"flipped tag", flippedMac.dump()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

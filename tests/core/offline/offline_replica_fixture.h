@@ -44,7 +44,8 @@ public:
     std::unique_ptr<OfflineRuntime> makeRuntime(std::shared_ptr<OfflineDatabase> db) {
         return std::make_unique<OfflineRuntime>(
             std::move(db), "device-1", "branch-1", testDeviceKeys(), [this] { return authority; },
-            [this]() -> QCoro::Task<std::optional<core::PosOperatingHoursPolicy>> { co_return openingHours; }, manifests);
+            [this]() -> QCoro::Task<std::optional<core::PosOperatingHoursPolicy>> { co_return openingHours; },
+            manifests);
     }
 
     // A direct connection to the replica file, for checks beside the database worker.

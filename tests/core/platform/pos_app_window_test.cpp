@@ -23,10 +23,11 @@ struct ScriptedHost {
     std::vector<MethodCall> calls;
 
     explicit ScriptedHost(MethodReply reply) {
-        MethodChannel(messenger, "norvek/window").setMethodCallHandler([this, reply](const MethodCall& c, MethodChannel::Result r) {
-            calls.push_back(c);
-            r(reply);
-        });
+        MethodChannel(messenger, "norvek/window")
+            .setMethodCallHandler([this, reply](const MethodCall& c, MethodChannel::Result r) {
+                calls.push_back(c);
+                r(reply);
+            });
     }
 };
 
@@ -41,7 +42,11 @@ TEST(PosAppWindow, CloseCompletesWhenTheHostAccepts) {
 }
 
 TEST(PosAppWindow, CloseFailsWithTheHostsCodeAndMessage) {
-    struct Case { MethodReply reply; std::string code; std::string message; } cases[] = {
+    struct Case {
+        MethodReply reply;
+        std::string code;
+        std::string message;
+    } cases[] = {
         {MethodReply::error("window_unavailable", "The POS window is unavailable."), "window_unavailable",
          "The POS window is unavailable."},
         {MethodReply::error("window_close_failed", "Could not close the POS window."), "window_close_failed",
@@ -63,9 +68,10 @@ TEST(PosAppWindow, CloseFailsWithTheHostsCodeAndMessage) {
 }
 
 TEST(PosAppWindow, CloseFailsUnderAHostThatDoesNotServeTheChannel) {
-    EngineMessenger messenger;   // nothing registered
-    for (auto* m : {static_cast<norvek::engine::BinaryMessenger*>(&messenger), static_cast<norvek::engine::BinaryMessenger*>(nullptr)}) {
-        PosAppWindow window(m);   // null: no engine messenger in a test host
+    EngineMessenger messenger;  // nothing registered
+    for (auto* m : {static_cast<norvek::engine::BinaryMessenger*>(&messenger),
+                    static_cast<norvek::engine::BinaryMessenger*>(nullptr)}) {
+        PosAppWindow window(m);  // null: no engine messenger in a test host
         try {
             norvek::testing::waitForResult(window.close());
             ADD_FAILURE() << "close succeeded";

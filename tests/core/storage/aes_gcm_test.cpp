@@ -26,13 +26,20 @@ TEST(AesGcm, RefusesEveryChangedInput) {
     const Bytes key(32, 3);
     const AesGcm aes;
     const auto sealed = aes.encrypt(key, bytesOf("receipt"), bytesOf("aad"));
-    auto flip = [](Bytes bytes, std::size_t i) { bytes.at(i) ^= 0x80; return bytes; };
-    struct Case { const char* name; Bytes key, nonce, cipherText, tag, aad; } cases[] = {
+    auto flip = [](Bytes bytes, std::size_t i) {
+        bytes.at(i) ^= 0x80;
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        Bytes key, nonce, cipherText, tag, aad;
+    } cases[] = {
         {"key", flip(key, 0), sealed.nonce, sealed.cipherText, sealed.tag, bytesOf("aad")},
         {"nonce", key, flip(sealed.nonce, 4), sealed.cipherText, sealed.tag, bytesOf("aad")},
         {"cipher text", key, sealed.nonce, flip(sealed.cipherText, 6), sealed.tag, bytesOf("aad")},
         {"tag", key, sealed.nonce, sealed.cipherText, flip(sealed.tag, 0), bytesOf("aad")},
-        {"short tag", key, sealed.nonce, sealed.cipherText, Bytes(sealed.tag.begin(), sealed.tag.begin() + 12), bytesOf("aad")},
+        {"short tag", key, sealed.nonce, sealed.cipherText, Bytes(sealed.tag.begin(), sealed.tag.begin() + 12),
+         bytesOf("aad")},
         {"associated data", key, sealed.nonce, sealed.cipherText, sealed.tag, bytesOf("aae")},
         {"no associated data", key, sealed.nonce, sealed.cipherText, sealed.tag, {}},
     };
@@ -53,11 +60,21 @@ TEST(AesGcm, ProviderCanBeReplacedForTheProcessAndRestored) {
 }
 
 TEST(StrictUtf8, AcceptsWellFormedTextOnly) {
-    struct Case { const char* name; std::string bytes; bool ok; } cases[] = {
-        {"ascii", "abc", true}, {"two bytes", "\xc3\xa9", true}, {"three bytes", "\xe2\x82\xac", true},
-        {"four bytes", "\xf0\x9f\x98\x80", true}, {"lone continuation", "\x80", false},
-        {"overlong slash", "\xc0\xaf", false}, {"surrogate", "\xed\xa0\x80", false},
-        {"beyond U+10FFFF", "\xf4\x90\x80\x80", false}, {"truncated", "\xe2\x82", false}, {"ff", "\xff", false},
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool ok;
+    } cases[] = {
+        {"ascii", "abc", true},
+        {"two bytes", "\xc3\xa9", true},
+        {"three bytes", "\xe2\x82\xac", true},
+        {"four bytes", "\xf0\x9f\x98\x80", true},
+        {"lone continuation", "\x80", false},
+        {"overlong slash", "\xc0\xaf", false},
+        {"surrogate", "\xed\xa0\x80", false},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", false},
+        {"truncated", "\xe2\x82", false},
+        {"ff", "\xff", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

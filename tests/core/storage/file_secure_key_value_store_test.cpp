@@ -63,7 +63,8 @@ TEST_F(FileSecureStore, KeepsValuesAcrossInstancesInTheApplicationSupportFolder)
     EXPECT_EQ(waitForResult(reopened->read("norvek_pos_device_api_key")), std::optional<std::string>("key-1"));
     EXPECT_EQ(waitForResult(reopened->read("norvek_pos_gone")), std::nullopt);
     EXPECT_EQ(waitForResult(reopened->readAll()),
-              (std::map<std::string, std::string>{{"norvek_pos_device_api_key", "key-1"}, {"norvek_pos_other", "é ünïcode"}}));
+              (std::map<std::string, std::string>{{"norvek_pos_device_api_key", "key-1"},
+                                                  {"norvek_pos_other", "é ünïcode"}}));
 }
 
 TEST_F(FileSecureStore, StoresNoValueInTheClearAndKeepsBothFilesOwnerOnly) {
@@ -133,7 +134,8 @@ TEST_F(FileSecureStore, EntriesThatNoLongerProveThemselvesFailTheirOperation) {
 TEST_F(FileSecureStore, TheMemoryStoreAnswersLikeTheFileStore) {
     norvek::core::MemorySecureKeyValueStore memory;
     auto file = FileSecureKeyValueStore::inApplicationSupport();
-    for (SecureKeyValueStore* store : {static_cast<SecureKeyValueStore*>(&memory), static_cast<SecureKeyValueStore*>(file.get())}) {
+    for (SecureKeyValueStore* store :
+         {static_cast<SecureKeyValueStore*>(&memory), static_cast<SecureKeyValueStore*>(file.get())}) {
         waitForResult(store->write("k1", "v1"));
         waitForResult(store->write("k2", "v2"));
         waitForResult(store->write("k1", std::nullopt));

@@ -31,9 +31,7 @@ offline::OfflineDeviceKeys keys(std::int64_t version = 1, std::uint8_t fill = 5)
     return k;
 }
 
-nlohmann::ordered_json document() {
-    return nlohmann::ordered_json::parse(R"({"zeta":1,"alpha":[true,null,"é"]})");
-}
+nlohmann::ordered_json document() { return nlohmann::ordered_json::parse(R"({"zeta":1,"alpha":[true,null,"é"]})"); }
 
 nlohmann::ordered_json seal(const DeviceConnection& c = connection(), std::string recordId = "record-1") {
     return norvek::testing::waitForResult(encryptLocalJson(c, keys(), document(), kPurpose, std::move(recordId)));
@@ -42,7 +40,8 @@ nlohmann::ordered_json seal(const DeviceConnection& c = connection(), std::strin
 nlohmann::ordered_json open(const nlohmann::ordered_json& envelope, const DeviceConnection& c = connection(),
                             std::string purpose = kPurpose, std::string recordId = "record-1",
                             offline::OfflineDeviceKeys k = keys()) {
-    return norvek::testing::waitForResult(decryptLocalJson(c, envelope, std::move(k), std::move(purpose), std::move(recordId)));
+    return norvek::testing::waitForResult(
+        decryptLocalJson(c, envelope, std::move(k), std::move(purpose), std::move(recordId)));
 }
 
 template <typename E>
@@ -69,7 +68,11 @@ TEST(LocalEncryption, SealsAndOpensKeepingMemberOrder) {
 
 TEST(LocalEncryption, OpensOnlyUnderTheSameContext) {
     const auto envelope = seal();
-    struct Case { const char* name; DeviceConnection connection; std::string purpose, recordId; } cases[] = {
+    struct Case {
+        const char* name;
+        DeviceConnection connection;
+        std::string purpose, recordId;
+    } cases[] = {
         {"other purpose", connection(), "print-queue:v1", "record-1"},
         {"other record", connection(), kPurpose, "record-2"},
         {"other branch", connection("device-1", "branch-2"), kPurpose, "record-1"},
@@ -89,7 +92,11 @@ TEST(LocalEncryption, TrimsDeviceAndBranchIds) {
 }
 
 TEST(LocalEncryption, NamesEveryMissingIdentity) {
-    struct Case { const char* name; DeviceConnection connection; const char* message; } cases[] = {
+    struct Case {
+        const char* name;
+        DeviceConnection connection;
+        const char* message;
+    } cases[] = {
         {"both", connection(std::nullopt, "  "), "Encrypted local data requires a non-empty deviceId and branchId."},
         {"device", connection(" ", "branch-1"), "Encrypted local data requires a non-empty deviceId."},
         {"branch", connection("device-1", std::nullopt), "Encrypted local data requires a non-empty branchId."},
@@ -116,12 +123,18 @@ TEST(LocalEncryption, RefusesMalformedMembers) {
     const auto good = seal();
     auto with = [&](const char* name, nlohmann::ordered_json value) {
         auto e = good;
-        if (value.is_discarded()) e.erase(name);
-        else e[name] = std::move(value);
+        if (value.is_discarded())
+            e.erase(name);
+        else
+            e[name] = std::move(value);
         return e;
     };
     const auto discarded = nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
-    struct Case { const char* name; nlohmann::ordered_json envelope; const char* message; } cases[] = {
+    struct Case {
+        const char* name;
+        nlohmann::ordered_json envelope;
+        const char* message;
+    } cases[] = {
         {"nonce missing", with("nonce", discarded), "Encrypted local value is invalid."},
         {"nonce empty", with("nonce", ""), "Encrypted local value is invalid."},
         {"nonce of 16 bytes", with("nonce", base64Encode(Bytes(16, 1))), "Encrypted local value is invalid."},
@@ -139,7 +152,8 @@ TEST(LocalEncryption, RefusesMalformedMembers) {
 TEST(LocalEncryption, SealedDocumentMustBeAnObject) {
     // Sealed by hand the way the store does, with an array as the document.
     const auto c = connection();
-    const Bytes aad = bytesOf(R"({"deviceId":"device-1","branchId":"branch-1","purpose":"pos-client-error-queue:v1","recordId":"record-1"})");
+    const Bytes aad = bytesOf(
+        R"({"deviceId":"device-1","branchId":"branch-1","purpose":"pos-client-error-queue:v1","recordId":"record-1"})");
     const auto sealed = AesGcm().encrypt(keys().masterKey, bytesOf("[1,2]"), aad);
     nlohmann::ordered_json envelope = {{"keyVersion", 1},
                                        {"nonce", base64Encode(sealed.nonce)},

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 using namespace norvek::core;
-using norvek::device_setup::DeviceConnection;
 using nlohmann::json;
 using nlohmann::ordered_json;
+using norvek::device_setup::DeviceConnection;
 
 namespace {
 
@@ -23,7 +23,8 @@ const json kPayload = json::parse(R"({"order":{"id":"o-1","lines":[1,2,3]},"tota
 TEST(LocalIntegrity, TagIsTheHmacOfTheCanonicalTaggedText) {
     const auto expected = hexLower(hmacSha256(
         bytesOf("key-abc"),
-        bytesOf(R"({"deviceType":"MAIN_POS","payload":{"order":{"id":"o-1","lines":[1,2,3]},"total":12.5},"purpose":"held-orders"})")));
+        bytesOf(
+            R"({"deviceType":"MAIN_POS","payload":{"order":{"id":"o-1","lines":[1,2,3]},"total":12.5},"purpose":"held-orders"})")));
     EXPECT_EQ(localDataMac(connection(), kPayload, "held-orders"), expected);
 
     ordered_json reordered;
@@ -37,7 +38,10 @@ TEST(LocalIntegrity, EveryInputChangesTheTag) {
     const auto base = localDataMac(connection(), kPayload, "held-orders");
     auto reorderedList = kPayload;
     reorderedList["order"]["lines"] = {3, 2, 1};
-    struct Case { const char* name; std::string mac; } cases[] = {
+    struct Case {
+        const char* name;
+        std::string mac;
+    } cases[] = {
         {"nested list reordered", localDataMac(connection(), reorderedList, "held-orders")},
         {"other purpose", localDataMac(connection(), kPayload, "order-numbers")},
         {"other device type", localDataMac(connection("key-abc", "KDS"), kPayload, "held-orders")},
@@ -55,7 +59,11 @@ TEST(LocalIntegrity, VerifyAcceptsOnlyTheExactTag) {
     const auto tag = localDataMac(connection(), kPayload, "held-orders");
     std::string upper = tag;
     std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-    struct Case { const char* name; std::optional<std::string> mac; bool ok; } cases[] = {
+    struct Case {
+        const char* name;
+        std::optional<std::string> mac;
+        bool ok;
+    } cases[] = {
         {"exact", tag, true},
         {"one character appended", tag + "0", false},
         {"last character dropped", tag.substr(0, 63), false},

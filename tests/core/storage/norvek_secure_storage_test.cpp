@@ -63,8 +63,10 @@ TEST_F(SecureStorageChain, AFailingOperationFailsOnlyItselfAndTheNextOperationSt
     struct Case {
         const char* name;
         Operation failing;
-    } cases[] = {
-        {"read", Operation::read}, {"write", Operation::write}, {"delete", Operation::remove}, {"readAll", Operation::readAll}};
+    } cases[] = {{"read", Operation::read},
+                 {"write", Operation::write},
+                 {"delete", Operation::remove},
+                 {"readAll", Operation::readAll}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         store.planNext(c.failing, {.fail = true});

@@ -13,9 +13,7 @@ QDateTime utc(const char* iso) {
     return instant.toUTC();
 }
 
-std::optional<QString> text(const char* s) {
-    return QString::fromUtf8(s);
-}
+std::optional<QString> text(const char* s) { return QString::fromUtf8(s); }
 
 TEST(BranchCalendar, ShowsInstantsInTheBranchZone) {
     struct Case {
@@ -66,7 +64,7 @@ TEST(BranchCalendar, FindsWhereABranchDayBeginsAndEnds) {
         {"2026-03-29", "Africa/Johannesburg", true, utc("2026-03-29T21:59:59.999Z")},
         {"2026-03-29", "Europe/Berlin", false, utc("2026-03-28T23:00:00Z")},
         {"2026-03-29", "Europe/Berlin", true, utc("2026-03-29T21:59:59.999Z")},  // a 23-hour day
-        {"2026-12-31", "UTC", true, utc("2026-12-31T23:59:59.999Z")},          // rolls into the new year
+        {"2026-12-31", "UTC", true, utc("2026-12-31T23:59:59.999Z")},            // rolls into the new year
         {"2024-02-29", "UTC", false, utc("2024-02-29T00:00:00Z")},
         // Midnight skipped by daylight saving: the day starts at the end of the gap (01:00, -03).
         {"2024-09-08", "America/Santiago", false, utc("2024-09-08T04:00:00Z")},
@@ -107,15 +105,16 @@ TEST(BranchCalendar, ResolvesAWallTimeOnlyWhenItHappensOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.date) + " " + c.time + " in " + c.zone);
-        EXPECT_EQ(branchWallTimeInstant(QString::fromUtf8(c.date), QString::fromUtf8(c.time), QString::fromUtf8(c.zone)),
-                  c.expected);
+        EXPECT_EQ(
+            branchWallTimeInstant(QString::fromUtf8(c.date), QString::fromUtf8(c.time), QString::fromUtf8(c.zone)),
+            c.expected);
     }
 }
 
 TEST(BranchCalendar, ReceiptOfTodayIsNowAndOfAnEarlierDayItsStart) {
     // 23:30 UTC on 2026-03-28 is already 01:30 on 2026-03-29 in Johannesburg.
-    testing::FakeClock clock(std::chrono::system_clock::time_point{std::chrono::milliseconds{
-        utc("2026-03-28T23:30:00.250Z").toMSecsSinceEpoch()}});
+    testing::FakeClock clock(std::chrono::system_clock::time_point{
+        std::chrono::milliseconds{utc("2026-03-28T23:30:00.250Z").toMSecsSinceEpoch()}});
     const QString zone = QStringLiteral("Africa/Johannesburg");
     EXPECT_EQ(branchReceiptInstant(QStringLiteral("2026-03-29"), zone, clock), utc("2026-03-28T23:30:00.250Z"));
     EXPECT_EQ(branchReceiptInstant(QStringLiteral("2026-03-28"), zone, clock), utc("2026-03-27T22:00:00Z"));

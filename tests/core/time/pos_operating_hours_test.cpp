@@ -8,9 +8,7 @@
 namespace norvek::core {
 namespace {
 
-QDateTime utc(const char* iso) {
-    return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toUTC();
-}
+QDateTime utc(const char* iso) { return QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODateWithMs).toUTC(); }
 
 nlohmann::json period(const char* start, const char* end, nlohmann::json allowed = true) {
     return {{"start", start}, {"end", end}, {"allowed", allowed}};
@@ -28,12 +26,12 @@ TEST(PosOperatingHours, AllowsOnlyInsideAnAllowedPeriod) {
         const char* instant;
         bool allowed;
     } cases[] = {
-        {"2026-03-30T08:00:00Z", true},       // start inclusive
+        {"2026-03-30T08:00:00Z", true},  // start inclusive
         {"2026-03-30T16:59:59.999Z", true},
-        {"2026-03-30T17:00:00Z", false},      // end exclusive
+        {"2026-03-30T17:00:00Z", false},  // end exclusive
         {"2026-03-30T07:59:59.999Z", false},
-        {"2026-03-30T10:30:00Z", true},       // a disallowed period denies nothing by itself
-        {"2026-03-31T09:00:00Z", false},      // allowed only when exactly true
+        {"2026-03-30T10:30:00Z", true},   // a disallowed period denies nothing by itself
+        {"2026-03-31T09:00:00Z", false},  // allowed only when exactly true
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.instant);

@@ -8,8 +8,13 @@ namespace norvek::device_sync {
 namespace {
 
 device_setup::DeviceConnection connection() {
-    return {.apiKey = "key-1", .apiBaseUrl = "https://api.example.test/", .deviceType = "MAIN_POS",
-            .deviceId = " d1 ", .businessId = "biz", .branchId = "b1", .credentialVersion = 2};
+    return {.apiKey = "key-1",
+            .apiBaseUrl = "https://api.example.test/",
+            .deviceType = "MAIN_POS",
+            .deviceId = " d1 ",
+            .businessId = "biz",
+            .branchId = "b1",
+            .credentialVersion = 2};
 }
 
 TEST(CatalogDefinitionOwner, IsTheIntegrityTagOfTheOwnerFields) {

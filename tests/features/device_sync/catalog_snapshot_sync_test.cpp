@@ -41,10 +41,14 @@ TEST(SyncCatalogSnapshot, ReportsAFinalFormatErrorAsTheSyncFailure) {
         catalog::CatalogSnapshotReply reply;
         const char* expected;
     } cases[] = {
-        {"refused credential", {401, std::nullopt, R"({"ok":false})"}, "Device authorization was denied. SYNC_AUTHORIZATION_DENIED"},
+        {"refused credential",
+         {401, std::nullopt, R"({"ok":false})"},
+         "Device authorization was denied. SYNC_AUTHORIZATION_DENIED"},
         {"deactivated", {403, std::nullopt, "{}"}, "Device authorization was denied. SYNC_AUTHORIZATION_DENIED"},
         {"server error", {500, std::nullopt, "{}"}, "Sync response was not valid JSON. SYNC_RESPONSE_INVALID"},
-        {"incomplete catalogue", {200, std::nullopt, R"({"ok":true,"data":{}})"}, "Sync response was not valid JSON. SYNC_RESPONSE_INVALID"},
+        {"incomplete catalogue",
+         {200, std::nullopt, R"({"ok":true,"data":{}})"},
+         "Sync response was not valid JSON. SYNC_RESPONSE_INVALID"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

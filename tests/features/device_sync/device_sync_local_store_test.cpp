@@ -15,16 +15,24 @@ namespace norvek::device_sync {
 namespace {
 
 device_setup::DeviceConnection connection() {
-    return {.apiKey = "key-1", .apiBaseUrl = "https://api.example.test", .deviceType = "MAIN_POS",
-            .deviceId = "d1", .businessId = "biz", .branchId = "b1", .credentialVersion = 1};
+    return {.apiKey = "key-1",
+            .apiBaseUrl = "https://api.example.test",
+            .deviceType = "MAIN_POS",
+            .deviceId = "d1",
+            .businessId = "biz",
+            .branchId = "b1",
+            .credentialVersion = 1};
 }
 
 catalog::CatalogDefinition definitionFor(const device_setup::DeviceConnection& c) {
-    const std::string role = R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":[{"id":"p1","inventoryLevels":[],"variants":[]}],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]})";
-    auto graph = catalog::encodeCurrentGraph(catalog::decodeJsonText(R"({"catalog":)" + role + R"(,"managementCatalog":)" + role + "}"));
+    const std::string role =
+        R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":[{"id":"p1","inventoryLevels":[],"variants":[]}],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]})";
+    auto graph = catalog::encodeCurrentGraph(
+        catalog::decodeJsonText(R"({"catalog":)" + role + R"(,"managementCatalog":)" + role + "}"));
     const auto token = "cc3.d." + catalog::issuedCatalogCoreHash(graph) + "." + std::string(43, 'A');
-    return catalog::CatalogDefinition(graph, catalogDefinitionOwner(c), token,
-                                      {.protocolVersion = 3, .snapshotMac = std::string(64, 'b'), .stockBranchId = "b1"});
+    return catalog::CatalogDefinition(
+        graph, catalogDefinitionOwner(c), token,
+        {.protocolVersion = 3, .snapshotMac = std::string(64, 'b'), .stockBranchId = "b1"});
 }
 
 std::optional<std::string> loadedValidator(DeviceSyncLocalStore& store, const device_setup::DeviceConnection& c) {
@@ -46,7 +54,8 @@ TEST(DeviceSyncLocalStore, LoadsBackOnlyAnIntactDefinitionOfThisOwner) {
     EXPECT_EQ(loaded->stockBranchId(), "b1");
 
     // The same credential under another device id is another owner.
-    EXPECT_EQ(loadedValidator(store, connection().copyWith({.deviceId = std::optional<std::string>("d2")})), std::nullopt);
+    EXPECT_EQ(loadedValidator(store, connection().copyWith({.deviceId = std::optional<std::string>("d2")})),
+              std::nullopt);
     auto withoutBusiness = connection();
     withoutBusiness.businessId.reset();
     EXPECT_EQ(loadedValidator(store, withoutBusiness), std::nullopt);

@@ -15,8 +15,13 @@ namespace {
 class DeviceSyncSnapshotSourceTest : public testing::BackofficeSimTest {
 protected:
     device_setup::DeviceConnection connection() const {
-        return {.apiKey = "key-1", .apiBaseUrl = baseUrl().toString().toStdString(), .deviceType = "MAIN_POS",
-                .deviceId = "d1", .businessId = "biz", .branchId = "b1", .credentialVersion = 4};
+        return {.apiKey = "key-1",
+                .apiBaseUrl = baseUrl().toString().toStdString(),
+                .deviceType = "MAIN_POS",
+                .deviceId = "d1",
+                .businessId = "biz",
+                .branchId = "b1",
+                .credentialVersion = 4};
     }
 
     QTemporaryDir dir_;
@@ -27,7 +32,8 @@ protected:
 #define NORVEK_EMPTY_ROLE \
     R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":[],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]})"
 constexpr const char* kData = R"({"catalog":)" NORVEK_EMPTY_ROLE R"(,"managementCatalog":)" NORVEK_EMPTY_ROLE "}";
-constexpr const char* kReply = R"({"ok":true,"data":{"catalog":)" NORVEK_EMPTY_ROLE R"(,"managementCatalog":)" NORVEK_EMPTY_ROLE "}}";
+constexpr const char* kReply =
+    R"({"ok":true,"data":{"catalog":)" NORVEK_EMPTY_ROLE R"(,"managementCatalog":)" NORVEK_EMPTY_ROLE "}}";
 #undef NORVEK_EMPTY_ROLE
 
 TEST_F(DeviceSyncSnapshotSourceTest, NotModifiedConditionalReplyIsRepeatedAsACompleteRequest) {

@@ -26,7 +26,9 @@ TEST_APP_EXPORT void test_app_configure(int status, bool close) {
 }
 
 TEST_APP_EXPORT const std::vector<std::string>* test_app_arguments() { return &received; }
-TEST_APP_EXPORT const norvek::engine::MethodReply* test_app_close_reply() { return closeReply ? &*closeReply : nullptr; }
+TEST_APP_EXPORT const norvek::engine::MethodReply* test_app_close_reply() {
+    return closeReply ? &*closeReply : nullptr;
+}
 TEST_APP_EXPORT norvek::engine::BinaryMessenger* test_app_messenger() { return messenger; }
 
 TEST_APP_EXPORT int norvek_app_main(norvek::engine::AppEngine* engine) {

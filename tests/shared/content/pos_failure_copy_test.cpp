@@ -31,7 +31,11 @@ class BareFailure : public std::exception {};
 }  // namespace
 
 TEST(PosFailureCopy, SentencesByStatus) {
-    struct Case { int status; const char* action; QString expected; } cases[] = {
+    struct Case {
+        int status;
+        const char* action;
+        QString expected;
+    } cases[] = {
         {401, "update products",
          "Norvek did not accept this terminal while trying to update products. Sign in again. If it keeps "
          "happening, ask a manager to check in Backoffice under Devices that this device is still active."},
@@ -48,10 +52,14 @@ TEST(PosFailureCopy, SentencesByStatus) {
         {413, "update products", "That is too large to update products. Use a smaller file or fewer items."},
         {429, "update products",
          "Too many requests to update products. This is a short pause, not a sign-out. Wait a minute, then try again."},
-        {400, "update products", kUnexpected}, {402, "update products", kUnexpected},
-        {405, "update products", kUnexpected}, {422, "update products", kUnexpected},
+        {400, "update products", kUnexpected},
+        {402, "update products", kUnexpected},
+        {405, "update products", kUnexpected},
+        {422, "update products", kUnexpected},
         {499, "update products", kUnexpected},
-        {500, "update products", kTrouble}, {502, "update products", kTrouble}, {503, "update products", kTrouble},
+        {500, "update products", kTrouble},
+        {502, "update products", kTrouble},
+        {503, "update products", kTrouble},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
@@ -60,8 +68,9 @@ TEST(PosFailureCopy, SentencesByStatus) {
 }
 
 TEST(PosFailureCopy, SentencesByFailureKind) {
-    EXPECT_EQ(PosFailureCopy::unreachable("update products"),
-              "Could not reach Norvek to update products. Check this device\u2019s internet connection, then try again.");
+    EXPECT_EQ(
+        PosFailureCopy::unreachable("update products"),
+        "Could not reach Norvek to update products. Check this device\u2019s internet connection, then try again.");
     EXPECT_EQ(PosFailureCopy::connectionDropped("check the PIN"),
               "The connection to Norvek dropped while trying to check the PIN. Check the internet connection, then "
               "try again.");
@@ -70,13 +79,18 @@ TEST(PosFailureCopy, SentencesByFailureKind) {
     EXPECT_EQ(PosFailureCopy::invalidResponse("record the print"),
               "Norvek sent a reply this POS could not read while trying to record the print. Wait a minute, then try "
               "again. If it keeps happening, install any POS update shown on this terminal or contact Norvek support.");
-    EXPECT_EQ(PosFailureCopy::unexpected("record the print"),
-              "Could not record the print. Try again. If it keeps happening, restart the POS or contact Norvek support.");
+    EXPECT_EQ(
+        PosFailureCopy::unexpected("record the print"),
+        "Could not record the print. Try again. If it keeps happening, restart the POS or contact Norvek support.");
 }
 
 TEST(PosFailureCopy, DescribesCaughtFailuresByKind) {
     const QString sentence = "Could not save changes. Your draft is retained.";
-    struct Case { const char* name; QString actual; QString expected; } cases[] = {
+    struct Case {
+        const char* name;
+        QString actual;
+        QString expected;
+    } cases[] = {
         {"file system", describe(std::filesystem::filesystem_error("read", std::make_error_code(std::errc::io_error))),
          kUnexpected},
         {"platform service", describe(PlatformFailure("driver said no")), kUnexpected},
@@ -117,7 +131,10 @@ TEST(PosFailureCopy, DescribesCaughtFailuresByKind) {
 }
 
 TEST(PosFailureCopy, ReadsAsSentence) {
-    struct Case { const char* text; bool sentence; } cases[] = {
+    struct Case {
+        const char* text;
+        bool sentence;
+    } cases[] = {
         {"Could not save changes. Your draft is retained.", true},
         {"  Is the drawer open?  ", true},
         {"Stop right now!", true},

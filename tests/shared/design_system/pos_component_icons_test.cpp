@@ -29,7 +29,8 @@ TEST(PosComponentIcons, NoticesShowTheirLineIconsInTheToneColours) {
 import QtQuick
 import Norvek.DesignSystem
 PosThemeScope {
-    theme: PosTheme.build(0, )") + (dark ? "true" : "false") + R"()
+    theme: PosTheme.build(0, )") +
+                           (dark ? "true" : "false") + R"()
     Column {
         objectName: "probe"
         readonly property color tagText: PosColors.palette.tagText
@@ -96,8 +97,8 @@ Column {
     EXPECT_EQ(close->property("path").toString(), "M6 6l12 12M18 6L6 18");
     EXPECT_EQ(close->findChild<PosIconPainter*>()->color().rgba(), rgba(h.root(), "textStrong"));
 
-    QQuickItem* backspace = findByProperty(h.find("pin-key-backspace"), "path",
-                                           QString("M21 5H9l-6 7 6 7h12zM12 9l6 6M18 9l-6 6"));
+    QQuickItem* backspace =
+        findByProperty(h.find("pin-key-backspace"), "path", QString("M21 5H9l-6 7 6 7h12zM12 9l6 6M18 9l-6 6"));
     ASSERT_TRUE(backspace);
     EXPECT_EQ(backspace->width(), 28);
     EXPECT_EQ(backspace->findChild<PosIconPainter*>()->color().rgba(), rgba(h.root(), "textStrong"));

@@ -19,7 +19,7 @@ TEST(PosActionCardGrid, ColumnsFollowTheWidth) {
         bool inDialog;
         int columns;
     } cases[] = {
-        {524, 5, false, 3}, {523, 5, false, 2}, {345, 5, false, 1}, {345, 2, true, 2},
+        {524, 5, false, 3}, {523, 5, false, 2},  {345, 5, false, 1}, {345, 2, true, 2},
         {345, 1, true, 1},  {2000, 9, false, 3}, {600, 0, false, 0},
     };
     for (const auto& c : cases) {
@@ -105,7 +105,7 @@ TEST(PosAdaptiveModalState, ChoiceHoldsWhileOpen) {
     EXPECT_TRUE(pane.build(true, false, 1000));  // resized while open
     EXPECT_FALSE(pane.build(false, false, 1000));
     EXPECT_FALSE(pane.build(true, false, 1000));  // reopened wide: inline
-    EXPECT_TRUE(pane.build(true, true, 1000));   // forced while inline
+    EXPECT_TRUE(pane.build(true, true, 1000));    // forced while inline
     EXPECT_FALSE(PosAdaptiveModalState().build(true, false, 640));
     using S = PosAdaptiveModalState::Sync;
     EXPECT_EQ(PosAdaptiveModalState::syncAction(true, true, false), S::PushRoute);

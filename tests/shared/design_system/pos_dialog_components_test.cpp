@@ -183,7 +183,8 @@ TEST(PosModalStackScreen, OnlyTheTopmostDialogStaysOnStage) {
         if (observed) observer.attachTo(stage.nav);
         QList<Route*> dialogs;
         for (const char* title : {"First", "Second", "Third"})
-            dialogs << stage.openDialog(QByteArray("PosAlertDialog { anchors.fill: parent; title: \"") + title + "\" }");
+            dialogs << stage.openDialog(QByteArray("PosAlertDialog { anchors.fill: parent; title: \"") + title +
+                                        "\" }");
         stage.harness.settle();
         EXPECT_TRUE(dialogs[0]->offstage());
         EXPECT_TRUE(dialogs[1]->offstage());

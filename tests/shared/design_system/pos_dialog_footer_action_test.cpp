@@ -38,11 +38,12 @@ Item {
         ]
     }
 }
-)", {1280, 720})) << h.errors().toStdString();
+)",
+                       {1280, 720}))
+        << h.errors().toStdString();
     for (const char* name : {"page-retry", "footer-retry", "footer-off"}) {
-        h.find(name)->setProperty(
-            "action", QVariant::fromValue(new norvek::toolkit::AsyncAction(
-                          []() -> QCoro::Task<void> { co_return; }, h.find(name))));
+        h.find(name)->setProperty("action", QVariant::fromValue(new norvek::toolkit::AsyncAction(
+                                                []() -> QCoro::Task<void> { co_return; }, h.find(name))));
     }
     h.settle();
     QQuickItem* probe = h.find("probe");

@@ -22,7 +22,10 @@ struct FailingStore : PosMemoryPreferenceStore {
 }  // namespace
 
 TEST(PosDisplayPreferences, ParsesTheStoredContrast) {
-    struct Case { std::optional<QString> text; double value; } cases[] = {
+    struct Case {
+        std::optional<QString> text;
+        double value;
+    } cases[] = {
         {std::nullopt, 0}, {"0.35", 0.35}, {"1.7", 1}, {"-0.3", 0}, {"abc", 0}, {"inf", 0}, {"nan", 0}, {" 0.5 ", 0.5},
     };
     for (const auto& c : cases) {
@@ -35,14 +38,23 @@ TEST(PosDisplayPreferences, ParsesInterfaceSizesAndKeyboardSizes) {
     EXPECT_EQ(PosDisplayPreferences::parseInterfaceSize(QString("small")), PosInterfaceSize::small);
     EXPECT_EQ(PosDisplayPreferences::parseInterfaceSize(QString("huge")), PosInterfaceSize::compact);
     EXPECT_EQ(PosDisplayPreferences::parseInterfaceSize(std::nullopt), PosInterfaceSize::compact);
-    struct Scale { PosInterfaceSize size; double scale; } scales[] = {
-        {PosInterfaceSize::compact, 0.75}, {PosInterfaceSize::comfortable, 0.85},
-        {PosInterfaceSize::original, 1.0}, {PosInterfaceSize::small, 0.65},
+    struct Scale {
+        PosInterfaceSize size;
+        double scale;
+    } scales[] = {
+        {PosInterfaceSize::compact, 0.75},
+        {PosInterfaceSize::comfortable, 0.85},
+        {PosInterfaceSize::original, 1.0},
+        {PosInterfaceSize::small, 0.65},
     };
     for (const auto& s : scales) EXPECT_EQ(scaleFactorOf(s.size), s.scale);
-    struct Case { const char* text; std::optional<QSizeF> size; } cases[] = {
-        {"[800, 320]", QSizeF(800, 320)}, {"[800]", std::nullopt}, {"[800, 0]", std::nullopt},
-        {"[800, -1]", std::nullopt}, {"{\"w\": 1}", std::nullopt}, {"[\"800\", 320]", std::nullopt}, {"oops", std::nullopt},
+    struct Case {
+        const char* text;
+        std::optional<QSizeF> size;
+    } cases[] = {
+        {"[800, 320]", QSizeF(800, 320)}, {"[800]", std::nullopt},      {"[800, 0]", std::nullopt},
+        {"[800, -1]", std::nullopt},      {"{\"w\": 1}", std::nullopt}, {"[\"800\", 320]", std::nullopt},
+        {"oops", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -52,9 +64,12 @@ TEST(PosDisplayPreferences, ParsesInterfaceSizesAndKeyboardSizes) {
 
 TEST(PosDisplayPreferences, LoadsStoresAndKeepsValuesOnAFailedRead) {
     auto store = std::make_shared<FailingStore>();
-    store->values = {{"norvek_pos_display_contrast", "0.4"}, {"norvek_pos_interface_size", "original"},
-                     {"norvek_pos_haptic_feedback", "true"}, {"norvek_pos_on_screen_keyboard_enabled", "false"},
-                     {"norvek_pos_keyboard_size_numeric", "[300, 400]"}, {"norvek_pos_keyboard_size_letters", "[1, 0]"}};
+    store->values = {{"norvek_pos_display_contrast", "0.4"},
+                     {"norvek_pos_interface_size", "original"},
+                     {"norvek_pos_haptic_feedback", "true"},
+                     {"norvek_pos_on_screen_keyboard_enabled", "false"},
+                     {"norvek_pos_keyboard_size_numeric", "[300, 400]"},
+                     {"norvek_pos_keyboard_size_letters", "[1, 0]"}};
     PosDisplayPreferences prefs;
     prefs.setStore(store);
     QCoro::waitFor(prefs.loadStoredPreferences());
@@ -79,7 +94,8 @@ TEST(PosDisplayPreferences, LoadsStoresAndKeepsValuesOnAFailedRead) {
     // Awaited from a coroutine: the refusal arrives as the task's failure.
     auto attempt = [&prefs]() -> QCoro::Task<QString> {
         try {
-            co_await prefs.setKeyboardSize(PosKeyboardLayout::letters, QSizeF(std::numeric_limits<double>::infinity(), 3));
+            co_await prefs.setKeyboardSize(PosKeyboardLayout::letters,
+                                           QSizeF(std::numeric_limits<double>::infinity(), 3));
         } catch (const std::invalid_argument& e) {
             co_return QString::fromUtf8(e.what());
         }

@@ -10,9 +10,12 @@ using norvek::ds::widthCapOf;
 using norvek::testing::QmlHarness;
 
 TEST(PosFieldWidth, CapsByClass) {
-    struct Case { PosFieldWidth width; std::optional<double> cap; } cases[] = {
-        {PosFieldWidth::compact, 448}, {PosFieldWidth::amount, 448}, {PosFieldWidth::standard, 448},
-        {PosFieldWidth::wide, 640}, {PosFieldWidth::fill, std::nullopt},
+    struct Case {
+        PosFieldWidth width;
+        std::optional<double> cap;
+    } cases[] = {
+        {PosFieldWidth::compact, 448}, {PosFieldWidth::amount, 448},        {PosFieldWidth::standard, 448},
+        {PosFieldWidth::wide, 640},    {PosFieldWidth::fill, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.width));

@@ -40,7 +40,8 @@ TEST(PosLineIcons, TheDocumentWrapsTheBodyInTheStrokeRules) {
 }
 
 TEST(PosLineIcons, RenderingTintsEveryStrokedPixel) {
-    const QImage image = PosIconDocuments::render(PosIconDocuments::document(PosLineIcons::minus).toUtf8(), 48, QColor(0xFF, 0, 0));
+    const QImage image =
+        PosIconDocuments::render(PosIconDocuments::document(PosLineIcons::minus).toUtf8(), 48, QColor(0xFF, 0, 0));
     const QColor middle = image.pixelColor(24, 24);
     EXPECT_EQ(middle.red(), 255);
     EXPECT_EQ(middle.green(), 0);
@@ -78,11 +79,10 @@ Item {
     EXPECT_NEAR(ambient->property("resolvedColor").value<QColor>().alphaF(), 0.5, 0.01);
     auto* given = h.find("explicit");
     EXPECT_EQ(given->width(), 30);
-    EXPECT_EQ(given->property("resolvedColor").value<QColor>().rgba(), 0xFFFF0000u) << "an explicit colour is used as given";
+    EXPECT_EQ(given->property("resolvedColor").value<QColor>().rgba(), 0xFFFF0000u)
+        << "an explicit colour is used as given";
 
-    auto glyphColor = [&](const char* name) {
-        return h.find(name)->findChild<PosIconPainter*>()->color().rgba();
-    };
+    auto glyphColor = [&](const char* name) { return h.find(name)->findChild<PosIconPainter*>()->color().rgba(); };
     EXPECT_EQ(glyphColor("dark-glyph"), 0xFFFFFFFFu);
     EXPECT_EQ(glyphColor("light-glyph"), 0xFF1D1D1Fu);
     EXPECT_EQ(h.find("close")->width(), 18);

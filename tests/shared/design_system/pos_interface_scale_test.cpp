@@ -52,7 +52,12 @@ TEST(PosInterfaceScale, TapsMapThroughTheScale) {
 }
 
 TEST(PosInterfaceScale, FollowsTheInterfaceSizeWidths) {
-    struct Case { double factor; QSize window; double width; double height; } cases[] = {
+    struct Case {
+        double factor;
+        QSize window;
+        double width;
+        double height;
+    } cases[] = {
         {0.65, {1920, 1080}, 2953.85, 1661.54},
         {1.0, {1280, 720}, 1280, 720},
         {0.85, {1000, 600}, 1176.47, 705.88},

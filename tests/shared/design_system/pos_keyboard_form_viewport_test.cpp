@@ -19,7 +19,8 @@ PosKeyboardInsetScope {
     objectName: "scope"
     width: 800
     height: 600
-    )") + wrapperOpen + R"(
+    )") + wrapperOpen +
+           R"(
     PosKeyboardFormViewport {
         objectName: "viewport"
         width: 800
@@ -30,7 +31,8 @@ PosKeyboardInsetScope {
             TextInput { objectName: "field"; y: 340; width: 300; height: 30; text: "Reference" }
         }
     }
-    )" + wrapperClose + R"(
+    )" + wrapperClose +
+           R"(
 }
 )";
 }
@@ -100,7 +102,8 @@ TEST(PosKeyboardFormViewport, RevealsTheFocusedFieldAndIgnoresTinyMoves) {
 
 TEST(PosKeyboardFormViewport, FormsInDialogsAndUnpaddedViewsKeepTheirHeight) {
     QmlHarness inDialog;
-    ASSERT_TRUE(inDialog.load(form("PosModalScope { width: 800; height: 600\n", "}"))) << inDialog.errors().toStdString();
+    ASSERT_TRUE(inDialog.load(form("PosModalScope { width: 800; height: 600\n", "}")))
+        << inDialog.errors().toStdString();
     inDialog.find<PosKeyboardInsetScope>("scope")->setCoveredHeight(316);
     frame(inDialog);
     EXPECT_DOUBLE_EQ(inDialog.find<PosKeyboardFormViewport>("viewport")->bottomInset(), 0);

@@ -57,7 +57,8 @@ TEST(PosMarkers, DialogMarkersReachEveryDescendant) {
                 }
             }
         }
-    )"))) << h.errors().toStdString();
+    )")))
+        << h.errors().toStdString();
     auto* p = h.find("probe");
     EXPECT_FALSE(p->property("dismissAllowed").toBool());
     EXPECT_TRUE(p->property("filled").toBool()) << "however deep";
@@ -78,7 +79,8 @@ TEST(PosMarkers, DarkModalsDrawNoEdge) {
             theme: PosTheme.build(0, true)
             PosModalShadows { Probe { objectName: "probe" } }
         }
-    )"))) << h.errors().toStdString();
+    )")))
+        << h.errors().toStdString();
     auto* p = h.find("probe");
     EXPECT_TRUE(p->property("modalShadows").toBool());
     EXPECT_EQ(p->property("edgeWidth").toDouble(), 0);
@@ -94,7 +96,8 @@ TEST(PosMarkers, ModalBodyClearsTheCanvasAndCarriesItsPadding) {
             Probe { objectName: "probe" }
         }
         PosModalScope { Probe { objectName: "scoped" } }
-    )"))) << h.errors().toStdString();
+    )")))
+        << h.errors().toStdString();
     auto* p = h.find("probe");
     EXPECT_TRUE(p->property("modalBody").toBool());
     EXPECT_FALSE(p->property("modalScope").toBool());
@@ -120,7 +123,9 @@ TEST(PosMarkers, PageInsetNarrowsTheScreenItsPageSees) {
                 Probe { objectName: "probe"; property real seenWidth: LayoutMetrics.screenWidth }
             }
         }
-    )"), QSize(960, 600))) << h.errors().toStdString();
+    )"),
+                       QSize(960, 600)))
+        << h.errors().toStdString();
     auto* p = h.find("probe");
     EXPECT_EQ(p->property("pageInset").toDouble(), 92);
     EXPECT_EQ(p->property("seenWidth").toDouble(), 868);
@@ -146,7 +151,9 @@ PosWorkspacePageInsetScope {
         property Component dialog: Item { objectName: "dialog"; property real seenWidth: LayoutMetrics.screenWidth }
     }
 }
-)", QSize(960, 600))) << h.errors().toStdString();
+)",
+                       QSize(960, 600)))
+        << h.errors().toStdString();
     auto* page = h.find("page");
     ASSERT_TRUE(page);
     EXPECT_EQ(page->property("seenWidth").toDouble(), 868);

@@ -17,9 +17,17 @@ PosPalette dark(double contrast = 0) { return {PosBrightness::dark, contrast}; }
 }  // namespace
 
 TEST(PosPalette, SanitisesTheContrast) {
-    struct Case { double requested; double used; } cases[] = {
-        {0, 0}, {0.4, 0.4}, {1, 1}, {1.7, 1}, {-0.3, 0},
-        {std::numeric_limits<double>::infinity(), 0}, {-std::numeric_limits<double>::infinity(), 0},
+    struct Case {
+        double requested;
+        double used;
+    } cases[] = {
+        {0, 0},
+        {0.4, 0.4},
+        {1, 1},
+        {1.7, 1},
+        {-0.3, 0},
+        {std::numeric_limits<double>::infinity(), 0},
+        {-std::numeric_limits<double>::infinity(), 0},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& c : cases) {
@@ -29,7 +37,11 @@ TEST(PosPalette, SanitisesTheContrast) {
 }
 
 TEST(PosPalette, CalibratedAndEdgeRolesReachBaseAndTarget) {
-    struct Case { const char* name; QColor actual; QRgb expected; } cases[] = {
+    struct Case {
+        const char* name;
+        QColor actual;
+        QRgb expected;
+    } cases[] = {
         {"light textMuted at 0", light(0).textMuted(), 0xFF747479},
         {"light textMuted at 1", light(1).textMuted(), 0xFF515155},
         {"light textMuted at 1.7", light(1.7).textMuted(), 0xFF515155},
@@ -79,7 +91,10 @@ TEST(PosPalette, UnpaidTagSurfaceCompositesTheOrangeOverSurfaceMuted) {
 }
 
 TEST(PosPalette, ContrastingTextPicksWhiteOrInk) {
-    struct Case { QRgb background; QRgb text; } cases[] = {
+    struct Case {
+        QRgb background;
+        QRgb text;
+    } cases[] = {
         {0xFF1E40AF, 0xFFFFFFFF}, {0xFF767676, 0xFFFFFFFF}, {0xFF808080, 0xFF1D1D1F},
         {0xFFC66A16, 0xFF1D1D1F}, {0xFFF5F5F7, 0xFF1D1D1F},
     };

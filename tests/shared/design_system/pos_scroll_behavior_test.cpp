@@ -12,9 +12,8 @@ TEST(PosScrollBehavior, OnlyVerticalViewsOnDesktopsGetAScrollbar) {
         const char* platform;
         bool scrollbar;
     } cases[] = {
-        {true, "linux", true},    {true, "macos", true},    {true, "windows", true},
-        {true, "android", false}, {true, "fuchsia", false}, {true, "ios", false},
-        {false, "linux", false},  {false, "windows", false},
+        {true, "linux", true},    {true, "macos", true}, {true, "windows", true}, {true, "android", false},
+        {true, "fuchsia", false}, {true, "ios", false},  {false, "linux", false}, {false, "windows", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.platform) + (c.vertical ? " vertical" : " horizontal"));
@@ -57,9 +56,7 @@ Item {
 }
 )")) << h.errors().toStdString();
     h.settle();
-    auto barShown = [&](const char* view) {
-        return h.find(view)->property("bar").value<QQuickItem*>()->isVisible();
-    };
+    auto barShown = [&](const char* view) { return h.find(view)->property("bar").value<QQuickItem*>()->isVisible(); };
     EXPECT_TRUE(barShown("under-desktop"));
     EXPECT_FALSE(barShown("under-mobile"));
     EXPECT_FALSE(barShown("bare")) << "the platform default adds none";

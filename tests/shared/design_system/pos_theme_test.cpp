@@ -10,7 +10,10 @@ using namespace norvek::ds;
 using norvek::testing::QmlHarness;
 
 TEST(PosPageTokens, SideInsetsFollowTheWidth) {
-    struct Case { double width; double side; } cases[] = {
+    struct Case {
+        double width;
+        double side;
+    } cases[] = {
         {320, 16}, {640, 16}, {641, 20}, {1000, 20}, {1100, 22}, {1200, 24}, {1300, 24},
     };
     for (const auto& c : cases) {
@@ -32,10 +35,17 @@ TEST(PosPageTokens, CappedInsetsKeepContentWithin1200) {
 
 TEST(PosTheme, TextStylesFollowTheTypeScale) {
     const auto light = PosTheme::build(0);
-    struct Case { const char* name; double size; int weight; double line; double spacing; QRgb color; } cases[] = {
+    struct Case {
+        const char* name;
+        double size;
+        int weight;
+        double line;
+        double spacing;
+        QRgb color;
+    } cases[] = {
         {"displayLarge", 57, 400, 64, -0.25, 0xFF1D1D1F}, {"headlineMedium", 28, 400, 36, 0, 0xFF1D1D1F},
-        {"headlineSmall", 24, 400, 32, 0, 0xFF3A3A3C}, {"titleMedium", 16, 500, 24, 0.15, 0xFF3A3A3C},
-        {"labelSmall", 11, 500, 16, 0.5, 0xFF3A3A3C}, {"bodyMedium", 14, 400, 20, 0.25, 0xFF3A3A3C},
+        {"headlineSmall", 24, 400, 32, 0, 0xFF3A3A3C},    {"titleMedium", 16, 500, 24, 0.15, 0xFF3A3A3C},
+        {"labelSmall", 11, 500, 16, 0.5, 0xFF3A3A3C},     {"bodyMedium", 14, 400, 20, 0.25, 0xFF3A3A3C},
         {"bodySmall", 12, 400, 16, 0.4, 0xFF1D1D1F},
     };
     for (const auto& c : cases) {

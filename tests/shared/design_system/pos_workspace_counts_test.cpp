@@ -7,7 +7,8 @@ using namespace norvek::ds;
 
 namespace {
 
-DeviceNotification note(QString id, QString destination, QStringList records, bool attention = true, bool seen = false) {
+DeviceNotification note(QString id, QString destination, QStringList records, bool attention = true,
+                        bool seen = false) {
     DeviceNotification n;
     n.id = id;
     n.destination = destination;
@@ -22,10 +23,17 @@ DeviceNotification note(QString id, QString destination, QStringList records, bo
 TEST(PosNotificationController, CountsDistinctRecordsNeedingAttention) {
     PosNotificationController c;
     c.setNotifications({
-        note("n1", "Orders", {"o1", "o2"}), note("n2", "Orders", {"o2"}), note("n3", "Orders", {"o3"}, true, true),
-        note("n4", "Orders", {"o4"}, false), note("n5", "Cash-up", {"c1"}), note("n6", "Day end", {"d1", "d2"}),
+        note("n1", "Orders", {"o1", "o2"}),
+        note("n2", "Orders", {"o2"}),
+        note("n3", "Orders", {"o3"}, true, true),
+        note("n4", "Orders", {"o4"}, false),
+        note("n5", "Cash-up", {"c1"}),
+        note("n6", "Day end", {"d1", "d2"}),
     });
-    struct Case { const char* destination; int count; } cases[] = {
+    struct Case {
+        const char* destination;
+        int count;
+    } cases[] = {
         {"Orders", 2}, {"Cash-up", 1}, {"Day end", 2}, {"End actions", 3}, {"Tables", 0},
     };
     for (const auto& c2 : cases) {
@@ -36,7 +44,8 @@ TEST(PosNotificationController, CountsDistinctRecordsNeedingAttention) {
 
 TEST(PosNotificationController, FindsAttentionForRecordsOnceInOrder) {
     PosNotificationController c;
-    c.setNotifications({note("n1", "Orders", {"o1", "o2"}), note("n2", "Orders", {"o2"}), note("n3", "Orders", {"o3"}, true, true)});
+    c.setNotifications(
+        {note("n1", "Orders", {"o1", "o2"}), note("n2", "Orders", {"o2"}), note("n3", "Orders", {"o3"}, true, true)});
     auto ids = [](const QList<DeviceNotification>& list) {
         QStringList out;
         for (const auto& n : list) out << n.id;

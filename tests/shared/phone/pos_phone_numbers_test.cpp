@@ -19,13 +19,15 @@ TEST(PosPhoneCountries, TableShape) {
 }
 
 TEST(PosPhoneNumbers, ReadsInternationalNumbers) {
-    struct Case { const char* value; const char* preferred; const char* country; const char* number; } cases[] = {
-        {"+44 20 7946 0000", "ZA", "GB", "20 7946 0000"},
-        {"0044 (20) 7946-0000", "ZA", "GB", "(20) 7946-0000"},
-        {"+1 415 555 0100", "ZA", "CA", "415 555 0100"},
-        {"+1 415 555 0100", "US", "US", "415 555 0100"},
-        {" +2 7 82 000 0001", "ZA", "ZA", "82 000 0001"},
-        {"+971 50 123 4567", "ZA", "AE", "50 123 4567"},
+    struct Case {
+        const char* value;
+        const char* preferred;
+        const char* country;
+        const char* number;
+    } cases[] = {
+        {"+44 20 7946 0000", "ZA", "GB", "20 7946 0000"}, {"0044 (20) 7946-0000", "ZA", "GB", "(20) 7946-0000"},
+        {"+1 415 555 0100", "ZA", "CA", "415 555 0100"},  {"+1 415 555 0100", "US", "US", "415 555 0100"},
+        {" +2 7 82 000 0001", "ZA", "ZA", "82 000 0001"}, {"+971 50 123 4567", "ZA", "AE", "50 123 4567"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -40,7 +42,11 @@ TEST(PosPhoneNumbers, ReadsInternationalNumbers) {
 }
 
 TEST(PosPhoneNumbers, FormatsAndKeepsUneditedValues) {
-    struct Case { const char* iso; const char* number; const char* expected; } cases[] = {
+    struct Case {
+        const char* iso;
+        const char* number;
+        const char* expected;
+    } cases[] = {
         {"ZA", "082 000 0001", "+27 82 000 0001"},
         {"ZA", "082  000\t0001", "+27 82 000 0001"},
         {"ZA", "(082) 000 0001", "+27 (82) 000 0001"},
@@ -61,17 +67,16 @@ TEST(PosPhoneNumbers, FormatsAndKeepsUneditedValues) {
 }
 
 TEST(PosPhoneNumbers, ValidatesCompleteNumbers) {
-    struct Case { const char* value; bool valid; bool unfinished; } cases[] = {
-        {"+1 415 555 0100", true, false},
-        {"+1 415 555 010", false, true},
-        {"+44 20 7946 0000", true, false},
-        {"+27 082 000 0001", true, false},
-        {"+27 82 000 0001", true, false},
-        {"+27 82 000 001", false, true},
-        {"+12345", false, true},
-        {"082 000 0001", false, false},
-        {"+27 82 abc 0001", false, true},
-        {"+1234567890123456", false, true},
+    struct Case {
+        const char* value;
+        bool valid;
+        bool unfinished;
+    } cases[] = {
+        {"+1 415 555 0100", true, false},  {"+1 415 555 010", false, true},
+        {"+44 20 7946 0000", true, false}, {"+27 082 000 0001", true, false},
+        {"+27 82 000 0001", true, false},  {"+27 82 000 001", false, true},
+        {"+12345", false, true},           {"082 000 0001", false, false},
+        {"+27 82 abc 0001", false, true},  {"+1234567890123456", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -81,13 +86,13 @@ TEST(PosPhoneNumbers, ValidatesCompleteNumbers) {
 }
 
 TEST(PosPhoneNumbers, SearchMatchesNationalAndInternationalForms) {
-    struct Case { const char* value; const char* query; bool matches; } cases[] = {
-        {"+27 82 000 0001", "082 000", true},
-        {"082 000 0001", "27 820", true},
-        {"+27 82 000 0001", "0001", true},
-        {"+27 82 000 0001", "abc", false},
-        {"+27 82 000 0001", "...", false},
-        {"", "082", false},
+    struct Case {
+        const char* value;
+        const char* query;
+        bool matches;
+    } cases[] = {
+        {"+27 82 000 0001", "082 000", true}, {"082 000 0001", "27 820", true},  {"+27 82 000 0001", "0001", true},
+        {"+27 82 000 0001", "abc", false},    {"+27 82 000 0001", "...", false}, {"", "082", false},
         {"+44 20 7946 0000", "082", false},
     };
     for (const auto& c : cases) {
@@ -101,13 +106,14 @@ TEST(PosPhoneNumbers, SearchMatchesNationalAndInternationalForms) {
 }
 
 TEST(PosPhoneNumbers, SameNumberDoesNotDependOnArgumentOrder) {
-    struct Case { const char* a; const char* b; bool same; } cases[] = {
-        {"082 000 0001", "+27 82 000 0001", true},
-        {"27 82 000 0001", "+27 82 000 0001", true},
-        {"082 000 0001", "00 27 82 000 0001", false},
-        {"082 000 0001", "082 000 0002", false},
-        {"+44 20 7946 0000", "+44 (20) 7946-0000", true},
-        {"", "", false},
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"082 000 0001", "+27 82 000 0001", true},        {"27 82 000 0001", "+27 82 000 0001", true},
+        {"082 000 0001", "00 27 82 000 0001", false},     {"082 000 0001", "082 000 0002", false},
+        {"+44 20 7946 0000", "+44 (20) 7946-0000", true}, {"", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);

@@ -73,7 +73,13 @@ QString save(const QTemporaryDir& dir, const QString& name, const QImage& image)
 TEST(CodeScanResult, AppliesTrimmingAndLengthRules) {
     const ScanOptions gift{QStringLiteral("gift card"), 8, 180};
     const QString giftRange = QStringLiteral("The scanned gift card must contain 8\u2013180 characters.");
-    struct Case { const char* name; std::optional<QString> code; bool found; ScanOptions options; CodeScanResult expected; };
+    struct Case {
+        const char* name;
+        std::optional<QString> code;
+        bool found;
+        ScanOptions options;
+        CodeScanResult expected;
+    };
     const Case cases[] = {
         {"exactly min", QString(8, 'A'), true, gift, {QString(8, 'A'), {}}},
         {"exactly max", QString(180, 'A'), true, gift, {QString(180, 'A'), {}}},
@@ -105,7 +111,11 @@ TEST(CodeImageDecoder, DecodesPictureFilesAndDeletesThem) {
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("not a picture");
     garbage.close();
-    struct Case { const char* name; QString path; CodeScanResult expected; };
+    struct Case {
+        const char* name;
+        QString path;
+        CodeScanResult expected;
+    };
     const Case cases[] = {
         {"qr", save(dir, "qr.png", qrImage("GIFT-4F7Q-99ZX")), {QStringLiteral("GIFT-4F7Q-99ZX"), {}}},
         {"ean13", save(dir, "ean.png", ean13Image(L"4006381333931")), {QStringLiteral("4006381333931"), {}}},
@@ -186,7 +196,13 @@ TEST(CameraScannerDialogState, ClosingWhileOpeningReleasesTheCamera) {
 TEST(CameraScannerDialogState, StandsInWithAStillImageAndShowsItAsThePreview) {
     QTemporaryDir dir;
     const QString image = save(dir, "card.png", qrImage("4006381333931"));
-    struct Case { const char* name; QString stillImage; bool hasController; QUrl preview; QString error; };
+    struct Case {
+        const char* name;
+        QString stillImage;
+        bool hasController;
+        QUrl preview;
+        QString error;
+    };
     const Case cases[] = {
         {"terminal camera: none in this build", QString(), false, QUrl(), CameraScannerDialogState::kNoCamera},
         {"still image", image, true, QUrl::fromLocalFile(image), QString()},

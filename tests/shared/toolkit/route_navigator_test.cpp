@@ -43,8 +43,12 @@ RouteNavigator {
 struct Log : RouteObserver {
     QStringList events;
     static QString nameOf(Route* r) { return r ? r->name() : QStringLiteral("-"); }
-    void didPush(Route* route, Route* previous) override { events << "push " + nameOf(route) + " over " + nameOf(previous); }
-    void didPop(Route* route, Route* previous) override { events << "pop " + nameOf(route) + " to " + nameOf(previous); }
+    void didPush(Route* route, Route* previous) override {
+        events << "push " + nameOf(route) + " over " + nameOf(previous);
+    }
+    void didPop(Route* route, Route* previous) override {
+        events << "pop " + nameOf(route) + " to " + nameOf(previous);
+    }
     void didRemove(Route* route, Route* previous) override { events << "remove " + nameOf(route); }
     void didReplace(Route* n, Route* o) override { events << "replace " + nameOf(o) + " by " + nameOf(n); }
 };
@@ -60,13 +64,12 @@ struct Fixture {
         if (navigator) dialog = navigator->property("dialog").value<QQmlComponent*>();
     }
     Route* dialogRoute(const QString& name, bool dismissible = true) {
-        return navigator->createRoute(dialog, {{"name", name}, {"kind", int(Route::Dialog)}, {"barrierDismissible", dismissible}});
+        return navigator->createRoute(
+            dialog, {{"name", name}, {"kind", int(Route::Dialog)}, {"barrierDismissible", dismissible}});
     }
 };
 
-QCoro::Task<> keepResult(QCoro::Task<QVariant> task, std::optional<QVariant>* out) {
-    *out = co_await std::move(task);
-}
+QCoro::Task<> keepResult(QCoro::Task<QVariant> task, std::optional<QVariant>* out) { *out = co_await std::move(task); }
 
 }  // namespace
 

@@ -23,8 +23,8 @@ struct Answer {
     QByteArray contentType;
 };
 
-Answer send(QNetworkAccessManager& network, const QByteArray& method, const QUrl& url,
-            const QByteArray& body = {}, const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
+Answer send(QNetworkAccessManager& network, const QByteArray& method, const QUrl& url, const QByteArray& body = {},
+            const QList<QPair<QByteArray, QByteArray>>& headers = {}) {
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
     auto* reply = network.sendCustomRequest(request, method, body);
@@ -67,8 +67,8 @@ TEST_F(BackofficeSimServing, RouteCapturesDecodedSegmentsAndRecordsTheRequest) {
                                   {"qty", r.json().at("qty")}},
                                  201);
     });
-    const auto a = send(network, "PUT", url("/devices/orders/o%2F1%20x/lines/7"), R"({"qty":3})",
-                        {{"X-API-Key", "k1"}});
+    const auto a =
+        send(network, "PUT", url("/devices/orders/o%2F1%20x/lines/7"), R"({"qty":3})", {{"X-API-Key", "k1"}});
     ASSERT_EQ(a.status, 201);
     const auto j = nlohmann::json::parse(a.body.toStdString());
     EXPECT_EQ(j.at("order"), "o/1 x");

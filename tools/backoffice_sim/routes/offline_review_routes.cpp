@@ -28,7 +28,8 @@ SimResponse reviews(const SimRequest& request, BackofficeSim& sim) {
         return SimResponse::error(401, "API_KEY_INVALID", "A device API key is required.");
     }
     const auto body = request.json();
-    if (!isReviewRequest(body)) return SimResponse::error(400, "VALIDATION_ERROR", "Offline review request is invalid.");
+    if (!isReviewRequest(body))
+        return SimResponse::error(400, "VALIDATION_ERROR", "Offline review request is invalid.");
 
     auto& area = sim.state()["offline"];
     if (!area.is_object()) area = nlohmann::json::object();
@@ -57,6 +58,4 @@ SimResponse reviews(const SimRequest& request, BackofficeSim& sim) {
 
 }  // namespace
 
-NORVEK_SIM_ROUTES(offline_review) {
-    sim.route("POST", "/devices/offline/reviews", reviews);
-}
+NORVEK_SIM_ROUTES(offline_review) { sim.route("POST", "/devices/offline/reviews", reviews); }

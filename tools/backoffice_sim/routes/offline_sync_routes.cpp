@@ -56,12 +56,11 @@ std::optional<SimResponse> commonFault(const nlohmann::json& fault) {
     return std::nullopt;
 }
 
-std::string nowIso() {
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-}
+std::string nowIso() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(); }
 
 SimResponse delayed(SimResponse response, const nlohmann::json& fault) {
-    if (fault.is_object() && fault.value("mode", std::string{}) == "delay") response.delay = std::chrono::milliseconds(fault.value("delayMs", 0));
+    if (fault.is_object() && fault.value("mode", std::string{}) == "delay")
+        response.delay = std::chrono::milliseconds(fault.value("delayMs", 0));
     return response;
 }
 

@@ -24,9 +24,13 @@ constexpr std::size_t kMaxPolicyRefs = 20;
 [[noreturn]] void refuse(const char* message) { throw OfflineMutationValidationException(message); }
 
 // Length in UTF-16 code units of UTF-8 text.
-std::size_t utf16Length(const std::string& text) { return static_cast<std::size_t>(QString::fromStdString(text).size()); }
+std::size_t utf16Length(const std::string& text) {
+    return static_cast<std::size_t>(QString::fromStdString(text).size());
+}
 
-bool isTrimmed(const std::string& text) { return QString::fromStdString(text).trimmed() == QString::fromStdString(text); }
+bool isTrimmed(const std::string& text) {
+    return QString::fromStdString(text).trimmed() == QString::fromStdString(text);
+}
 
 bool trimmedWithin(const std::string& text, std::size_t max) {
     const auto length = utf16Length(text);
@@ -35,9 +39,9 @@ bool trimmedWithin(const std::string& text, std::size_t max) {
 
 void validateMutation(const OfflineMutationIntent& intent, const std::vector<std::string>& dependencies,
                       const std::string& canonicalPayload) {
-    if (!trimmedWithin(intent.mutationId, 128) || !trimmedWithin(intent.domain, 96) || !trimmedWithin(intent.action, 128) ||
-        !trimmedWithin(intent.aggregateType, 96) || !trimmedWithin(intent.aggregateId, 128) ||
-        !trimmedWithin(intent.payloadVersion, 96)) {
+    if (!trimmedWithin(intent.mutationId, 128) || !trimmedWithin(intent.domain, 96) ||
+        !trimmedWithin(intent.action, 128) || !trimmedWithin(intent.aggregateType, 96) ||
+        !trimmedWithin(intent.aggregateId, 128) || !trimmedWithin(intent.payloadVersion, 96)) {
         refuse("Offline mutation identity is invalid.");
     }
     if (intent.baseVersion && *intent.baseVersion < 0) refuse("Offline mutation base version is invalid.");
@@ -92,8 +96,8 @@ const std::string* tailOf(const Tails& tails, const std::string& key) {
 
 OfflineRuntime::OfflineRuntime(std::shared_ptr<OfflineDatabase> database, std::string deviceId, std::string branchId,
                                const OfflineDeviceKeys& keys, ActorAuthorityProvider actorAuthorityProvider,
-                               OpeningHoursLoader openingHoursLoader, const OfflineRecoveryManifestStore& recoveryManifests,
-                               core::Clock& clock)
+                               OpeningHoursLoader openingHoursLoader,
+                               const OfflineRecoveryManifestStore& recoveryManifests, core::Clock& clock)
     : database_(std::move(database)),
       deviceId_(std::move(deviceId)),
       branchId_(std::move(branchId)),
@@ -104,27 +108,30 @@ OfflineRuntime::OfflineRuntime(std::shared_ptr<OfflineDatabase> database, std::s
       cipher_(keys.masterKey, keys.version),
       signer_(keys) {}
 
-QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commit(OfflineMutationIntent intent, OfflinePlainProjectionWrite primaryWrite,
+QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commit(OfflineMutationIntent intent,
+                                                             OfflinePlainProjectionWrite primaryWrite,
                                                              CommitOptions options) {
     OfflineTransaction outer = options.transaction;
     std::function<QCoro::Task<OfflineCommittedMutation>(OfflineTransaction)> action =
-        [this, intent = std::move(intent), primaryWrite = std::move(primaryWrite),
-         options = std::move(options)](OfflineTransaction transaction) {
-            return commitInside(intent, primaryWrite, options, transaction);
-        };
+        [this, intent = std::move(intent), primaryWrite = std::move(primaryWrite), options = std::move(options)](
+            OfflineTransaction transaction) { return commitInside(intent, primaryWrite, options, transaction); };
     co_return co_await runTransaction<OfflineCommittedMutation>(std::move(action), std::move(outer));
 }
 
 QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutationIntent intent,
                                                                    OfflinePlainProjectionWrite primaryWrite,
-                                                                   CommitOptions options, OfflineTransaction transaction) {
+                                                                   CommitOptions options,
+                                                                   OfflineTransaction transaction) {
     auto& db = *database_;
 
     // 1. Opening hours.
     const auto policy = co_await openingHoursLoader_();
-    const auto nowMillis = std::chrono::duration_cast<std::chrono::milliseconds>(clock_.now().time_since_epoch()).count();
+    const auto nowMillis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock_.now().time_since_epoch()).count();
     if (!policy || !policy->allows(QDateTime::fromMSecsSinceEpoch(nowMillis, Qt::UTC))) {
-        refuse("POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have changed.");
+        refuse(
+            "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have "
+            "changed.");
     }
 
     std::vector<const OfflinePlainProjectionWrite*> writes{&primaryWrite};
@@ -211,7 +218,8 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
             const auto* mutationId = tailOf(entityTails, key);
             if (!mutationId) continue;
             const auto record = co_await db.mutation(*mutationId, transaction);
-            if (!record || (record->status != OfflineMutationStatus::applied && record->status != OfflineMutationStatus::replayed)) {
+            if (!record || (record->status != OfflineMutationStatus::applied &&
+                            record->status != OfflineMutationStatus::replayed)) {
                 entityDependencies.push_back(*mutationId);
             }
         }
@@ -238,7 +246,9 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
             authority = actorAuthorityProvider_();
         }
         if (authority) {
-            const auto employee = authority->is_object() && authority->contains("employeeId") ? (*authority)["employeeId"] : nlohmann::json();
+            const auto employee = authority->is_object() && authority->contains("employeeId")
+                                      ? (*authority)["employeeId"]
+                                      : nlohmann::json();
             if (employee != nlohmann::json(*intent.actorEmployeeId)) {
                 refuse("Offline actor authority does not match the mutation actor.");
             }
@@ -295,8 +305,9 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     }
     std::vector<OfflinePlainProjectionWrite> journalWrites;
     if (!states.empty()) {
-        const std::string sourceId =
-            payload.contains("uploadId") && payload["uploadId"].is_string() ? payload["uploadId"].get<std::string>() : intent.aggregateId;
+        const std::string sourceId = payload.contains("uploadId") && payload["uploadId"].is_string()
+                                         ? payload["uploadId"].get<std::string>()
+                                         : intent.aggregateId;
         std::optional<std::string> refundId;
         if (payload.contains("request") && payload["request"].is_object()) {
             const auto& request = payload["request"];
@@ -304,8 +315,8 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
                 refundId = request["clientRefundId"].get<std::string>();
             }
         }
-        if (auto journal = buildPhysicalInventoryJournal(intent.action, sourceId, branchId_, intent.mutationId, refundId,
-                                                         sequence, states)) {
+        if (auto journal = buildPhysicalInventoryJournal(intent.action, sourceId, branchId_, intent.mutationId,
+                                                         refundId, sequence, states)) {
             OfflinePlainProjectionWrite write;
             write.partition = "inventory";
             write.entityType = "physical_inventory_journal";
@@ -331,8 +342,8 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
         } else {
             encryptedData = sealProjection(*write);
         }
-        sealed.push_back({write->partition, write->entityType, write->entityId, write->version, std::move(encryptedData),
-                          write->tombstone});
+        sealed.push_back({write->partition, write->entityType, write->entityId, write->version,
+                          std::move(encryptedData), write->tombstone});
     }
 
     // 13. Recovery mark, outside the transaction: it must exist before the work does.
@@ -377,8 +388,8 @@ QCoro::Task<OfflineCommittedMutation> OfflineRuntime::commitInside(OfflineMutati
     draft.sequence = sequence;
     OfflineProjectionWrite primary = sealed.front();
     std::vector<OfflineProjectionWrite> additional(sealed.begin() + 1, sealed.end());
-    co_await db.commitLocalMutation(std::move(additional), std::move(metadataUpdates), std::move(draft), std::move(primary),
-                                    transaction);
+    co_await db.commitLocalMutation(std::move(additional), std::move(metadataUpdates), std::move(draft),
+                                    std::move(primary), transaction);
 
     // 16.
     co_return OfflineCommittedMutation{};
@@ -393,7 +404,8 @@ std::string OfflineRuntime::sealProjection(const OfflinePlainProjectionWrite& wr
 
 // ---- Projection reads ----
 
-QCoro::Task<std::optional<OfflineProjectionData>> OfflineRuntime::readProjection(std::string partition, std::string entityType,
+QCoro::Task<std::optional<OfflineProjectionData>> OfflineRuntime::readProjection(std::string partition,
+                                                                                 std::string entityType,
                                                                                  std::string entityId,
                                                                                  OfflineTransaction transaction) {
     const auto record = co_await database_->projection(std::move(partition), std::move(entityType), std::move(entityId),

@@ -73,7 +73,8 @@ public:
 
     // Records one offline change with its projections, causal bookkeeping and stock journal in
     // one transaction, or nothing at all.
-    virtual QCoro::Task<OfflineCommittedMutation> commit(OfflineMutationIntent intent, OfflinePlainProjectionWrite primaryWrite,
+    virtual QCoro::Task<OfflineCommittedMutation> commit(OfflineMutationIntent intent,
+                                                         OfflinePlainProjectionWrite primaryWrite,
                                                          CommitOptions options = {});
 
     // The data of a present, not deleted projection, else none.
@@ -83,7 +84,8 @@ public:
     // Opens the data whatever the tombstone flag.
     QCoro::Task<OfflineProjectionData> decryptProjection(OfflineProjectionRecord record) const;
     // Catalogue projections only; std::invalid_argument otherwise.
-    QCoro::Task<OfflineSerializedProjection> decryptCatalogProjectionWithSerializedData(OfflineProjectionRecord record) const;
+    QCoro::Task<OfflineSerializedProjection> decryptCatalogProjectionWithSerializedData(
+        OfflineProjectionRecord record) const;
     QCoro::Task<nlohmann::json> decryptMutationPayload(OfflineMutationRecord record) const;
 
     OfflineEncryptionContext context(std::string purpose, std::string recordId) const {
@@ -91,8 +93,9 @@ public:
     }
 
 private:
-    QCoro::Task<OfflineCommittedMutation> commitInside(OfflineMutationIntent intent, OfflinePlainProjectionWrite primaryWrite,
-                                                       CommitOptions options, OfflineTransaction transaction);
+    QCoro::Task<OfflineCommittedMutation> commitInside(OfflineMutationIntent intent,
+                                                       OfflinePlainProjectionWrite primaryWrite, CommitOptions options,
+                                                       OfflineTransaction transaction);
     QCoro::Task<std::string> decryptProjectionText(OfflineProjectionRecord record) const;
     // The stored text of a projection's sealed data.
     std::string sealProjection(const OfflinePlainProjectionWrite& write) const;

@@ -15,7 +15,8 @@ namespace {
 constexpr std::size_t kAncestorVisitLimit = 10'000;
 
 OfflineProjectionRecord projectionRecordOf(const OfflineProjectionRow& row) {
-    return {row.partition, row.entityType, row.entityId, row.version, row.encryptedData, row.tombstone, row.pendingMutationId};
+    return {row.partition,     row.entityType, row.entityId,         row.version,
+            row.encryptedData, row.tombstone,  row.pendingMutationId};
 }
 
 std::vector<OfflineProjectionRecord> projectionRecordsOf(const std::vector<OfflineProjectionRow>& rows) {
@@ -53,7 +54,8 @@ std::vector<std::optional<std::string>> metadataTextsOn(SQLite::Database& db, co
 std::int64_t reserveSequenceOn(SQLite::Database& db) {
     std::int64_t last = 0;
     {
-        OfflineStatementLease read(db, "SELECT \"integer_value\" FROM \"offline_metadata\" WHERE \"key\" = 'device_sequence'");
+        OfflineStatementLease read(
+            db, "SELECT \"integer_value\" FROM \"offline_metadata\" WHERE \"key\" = 'device_sequence'");
         if (read->executeStep() && !read->getColumn(0).isNull()) last = read->getColumn(0).getInt64();
     }
     OfflineMetadataCompanion entry;
@@ -83,7 +85,9 @@ std::string policyRefsJson(const std::vector<OfflinePolicyReference>& references
 }  // namespace
 
 OfflineDatabase::OfflineDatabase(std::string path, core::Clock& clock)
-    : path_(std::move(path)), clock_(clock), worker_(std::make_unique<OfflineDatabaseWorker>(path_, setUpOfflineConnection)) {}
+    : path_(std::move(path)),
+      clock_(clock),
+      worker_(std::make_unique<OfflineDatabaseWorker>(path_, setUpOfflineConnection)) {}
 
 OfflineDatabase::~OfflineDatabase() = default;
 
@@ -207,7 +211,7 @@ QCoro::Task<void> OfflineDatabase::writeMetadataText(std::string key, std::optio
 }
 
 QCoro::Task<std::optional<OfflineMutationRecord>> OfflineDatabase::mutation(std::string mutationId,
-                                                                           OfflineTransaction transaction) {
+                                                                            OfflineTransaction transaction) {
     auto work = [mutationId = std::move(mutationId)](SQLite::Database& db) { return mutationOn(db, mutationId); };
     co_return co_await run(std::move(work), std::move(transaction));
 }
@@ -224,11 +228,11 @@ QCoro::Task<std::vector<OfflineCheckpointRecord>> OfflineDatabase::checkpoints(O
 
 QCoro::Task<std::vector<OfflineConflictRecord>> OfflineDatabase::unresolvedConflicts(OfflineTransaction transaction) {
     auto work = [](SQLite::Database& db) {
-            SQLite::Statement statement(db, "SELECT COUNT(*) FROM \"offline_conflicts\" WHERE \"status\" = ?");
-            statement.bind(1, "unresolved");
-            statement.executeStep();
-            return statement.getColumn(0).getInt64();
-        };
+        SQLite::Statement statement(db, "SELECT COUNT(*) FROM \"offline_conflicts\" WHERE \"status\" = ?");
+        statement.bind(1, "unresolved");
+        statement.executeStep();
+        return statement.getColumn(0).getInt64();
+    };
     const auto count = co_await run(std::move(work), std::move(transaction));
     co_return std::vector<OfflineConflictRecord>(static_cast<std::size_t>(count));
 }
@@ -250,7 +254,8 @@ QCoro::Task<std::vector<OfflineMutationRecoveryRecord>> OfflineDatabase::recover
 
 // ---- Projections ----
 
-QCoro::Task<std::optional<OfflineProjectionRecord>> OfflineDatabase::projection(std::string partition, std::string entityType,
+QCoro::Task<std::optional<OfflineProjectionRecord>> OfflineDatabase::projection(std::string partition,
+                                                                                std::string entityType,
                                                                                 std::string entityId,
                                                                                 OfflineTransaction transaction) {
     OfflineWhere where;
@@ -291,9 +296,8 @@ std::vector<std::vector<std::string>> OfflineDatabase::idBatches(const std::vect
     return batches;
 }
 
-QCoro::Task<std::vector<OfflineProjectionRecord>> OfflineDatabase::projectionRowsForIds(std::vector<std::string> entityIds,
-                                                                                        std::string entityType,
-                                                                                        OfflineTransaction transaction) {
+QCoro::Task<std::vector<OfflineProjectionRecord>> OfflineDatabase::projectionRowsForIds(
+    std::vector<std::string> entityIds, std::string entityType, OfflineTransaction transaction) {
     std::vector<OfflineProjectionRecord> records;
     for (auto& batch : idBatches(entityIds)) {
         OfflineWhere where;
@@ -315,77 +319,78 @@ QCoro::Task<std::vector<OfflineProjectionRecord>> OfflineDatabase::projectionRow
 // ---- Offline commits ----
 
 QCoro::Task<OfflineMutationRecord> OfflineDatabase::commitLocalMutation(
-    std::vector<OfflineProjectionWrite> additionalWrites, std::vector<std::pair<std::string, std::string>> metadataUpdates,
-    OfflineMutationDraft mutation, OfflineProjectionWrite primaryWrite, OfflineTransaction transaction) {
+    std::vector<OfflineProjectionWrite> additionalWrites,
+    std::vector<std::pair<std::string, std::string>> metadataUpdates, OfflineMutationDraft mutation,
+    OfflineProjectionWrite primaryWrite, OfflineTransaction transaction) {
     const auto now = offlineInstantOf(clock_.now());
     auto work = [&, now](SQLite::Database& db) {
-            std::vector<const OfflineProjectionWrite*> writes{&primaryWrite};
-            for (const auto& write : additionalWrites) writes.push_back(&write);
-            for (const auto* write : writes) {
-                OfflineProjectionsCompanion row;
-                row.partition = write->partition;
-                row.entityType = write->entityType;
-                row.entityId = write->entityId;
-                row.version = write->version;
-                row.encryptedData = write->encryptedData;
-                row.tombstone = write->tombstone;
-                row.pendingMutationId = std::optional<std::string>(mutation.mutationId);
-                row.updatedAt = now;
-                offlineUpsert(db, offlineProjectionsSchema(), row.columns());
-            }
+        std::vector<const OfflineProjectionWrite*> writes{&primaryWrite};
+        for (const auto& write : additionalWrites) writes.push_back(&write);
+        for (const auto* write : writes) {
+            OfflineProjectionsCompanion row;
+            row.partition = write->partition;
+            row.entityType = write->entityType;
+            row.entityId = write->entityId;
+            row.version = write->version;
+            row.encryptedData = write->encryptedData;
+            row.tombstone = write->tombstone;
+            row.pendingMutationId = std::optional<std::string>(mutation.mutationId);
+            row.updatedAt = now;
+            offlineUpsert(db, offlineProjectionsSchema(), row.columns());
+        }
 
-            nlohmann::json dependencies = mutation.dependencyIds;
-            OfflineOutboxCompanion outbox;
-            outbox.mutationId = mutation.mutationId;
-            outbox.sequence = mutation.sequence;
-            outbox.domain = mutation.domain;
-            outbox.action = mutation.action;
-            outbox.aggregateType = mutation.aggregateType;
-            outbox.aggregateId = mutation.aggregateId;
-            outbox.baseVersion = mutation.baseVersion;
-            outbox.happenedAt = mutation.happenedAt;
-            outbox.happenedAtMicroseconds = std::optional<std::int64_t>(offlineEpochMicros(mutation.happenedAt));
-            outbox.actorEmployeeId = mutation.actorEmployeeId;
-            outbox.dependencyIdsJson = dependencies.dump();
-            outbox.policyRefsJson = policyRefsJson(mutation.policyRefs);
-            outbox.payloadVersion = mutation.payloadVersion;
-            outbox.encryptedPayload = mutation.encryptedPayload;
-            outbox.fingerprint = mutation.fingerprint;
-            outbox.signature = mutation.signature;
-            outbox.signingKeyVersion = mutation.signingKeyVersion;
-            outbox.status = std::string("pending");
-            outbox.createdAt = now;
-            outbox.updatedAt = now;
-            offlineInsert(db, offlineOutboxSchema(), outbox.columns());
+        nlohmann::json dependencies = mutation.dependencyIds;
+        OfflineOutboxCompanion outbox;
+        outbox.mutationId = mutation.mutationId;
+        outbox.sequence = mutation.sequence;
+        outbox.domain = mutation.domain;
+        outbox.action = mutation.action;
+        outbox.aggregateType = mutation.aggregateType;
+        outbox.aggregateId = mutation.aggregateId;
+        outbox.baseVersion = mutation.baseVersion;
+        outbox.happenedAt = mutation.happenedAt;
+        outbox.happenedAtMicroseconds = std::optional<std::int64_t>(offlineEpochMicros(mutation.happenedAt));
+        outbox.actorEmployeeId = mutation.actorEmployeeId;
+        outbox.dependencyIdsJson = dependencies.dump();
+        outbox.policyRefsJson = policyRefsJson(mutation.policyRefs);
+        outbox.payloadVersion = mutation.payloadVersion;
+        outbox.encryptedPayload = mutation.encryptedPayload;
+        outbox.fingerprint = mutation.fingerprint;
+        outbox.signature = mutation.signature;
+        outbox.signingKeyVersion = mutation.signingKeyVersion;
+        outbox.status = std::string("pending");
+        outbox.createdAt = now;
+        outbox.updatedAt = now;
+        offlineInsert(db, offlineOutboxSchema(), outbox.columns());
 
-            for (const auto& [key, text] : metadataUpdates) {
-                OfflineMetadataCompanion entry;
-                entry.key = key;
-                entry.textValue = std::optional<std::string>(text);
-                offlineUpsert(db, offlineMetadataSchema(), entry.columns());
-            }
+        for (const auto& [key, text] : metadataUpdates) {
+            OfflineMetadataCompanion entry;
+            entry.key = key;
+            entry.textValue = std::optional<std::string>(text);
+            offlineUpsert(db, offlineMetadataSchema(), entry.columns());
+        }
 
-            OfflineMutationRecord record;
-            record.mutationId = mutation.mutationId;
-            record.sequence = mutation.sequence;
-            record.domain = mutation.domain;
-            record.action = mutation.action;
-            record.aggregateType = mutation.aggregateType;
-            record.aggregateId = mutation.aggregateId;
-            record.baseVersion = mutation.baseVersion;
-            record.happenedAt = mutation.happenedAt;
-            record.actorEmployeeId = mutation.actorEmployeeId;
-            record.dependencyIds = mutation.dependencyIds;
-            record.policyRefs = mutation.policyRefs;
-            record.payloadVersion = mutation.payloadVersion;
-            record.status = OfflineMutationStatus::pending;
-            record.encryptedPayload = mutation.encryptedPayload;
-            record.fingerprint = mutation.fingerprint;
-            record.signature = mutation.signature;
-            record.signingKeyVersion = mutation.signingKeyVersion;
-            record.timestampConsistent = true;
-            return record;
-        };
+        OfflineMutationRecord record;
+        record.mutationId = mutation.mutationId;
+        record.sequence = mutation.sequence;
+        record.domain = mutation.domain;
+        record.action = mutation.action;
+        record.aggregateType = mutation.aggregateType;
+        record.aggregateId = mutation.aggregateId;
+        record.baseVersion = mutation.baseVersion;
+        record.happenedAt = mutation.happenedAt;
+        record.actorEmployeeId = mutation.actorEmployeeId;
+        record.dependencyIds = mutation.dependencyIds;
+        record.policyRefs = mutation.policyRefs;
+        record.payloadVersion = mutation.payloadVersion;
+        record.status = OfflineMutationStatus::pending;
+        record.encryptedPayload = mutation.encryptedPayload;
+        record.fingerprint = mutation.fingerprint;
+        record.signature = mutation.signature;
+        record.signingKeyVersion = mutation.signingKeyVersion;
+        record.timestampConsistent = true;
+        return record;
+    };
     co_return co_await runAtomic(std::move(work), std::move(transaction));
 }
 
@@ -394,7 +399,8 @@ QCoro::Task<OfflineDatabase::CommitReads> OfflineDatabase::readForCommit(std::ve
                                                                          OfflineTransaction transaction) {
     auto work = [projections = std::move(projections), metadataKeys = std::move(metadataKeys)](SQLite::Database& db) {
         CommitReads reads;
-        for (const auto& key : projections) reads.projections.push_back(projectionOn(db, key.partition, key.entityType, key.entityId));
+        for (const auto& key : projections)
+            reads.projections.push_back(projectionOn(db, key.partition, key.entityType, key.entityId));
         reads.metadataTexts = metadataTextsOn(db, metadataKeys);
         reads.sequence = reserveSequenceOn(db);
         return reads;
@@ -432,14 +438,14 @@ QCoro::Task<bool> OfflineDatabase::hasCausalAncestor(OfflineMutationRecord recor
 
 QCoro::Task<bool> OfflineDatabase::hasUnresolvedMutationConflict(OfflineOutboxRow row, OfflineTransaction transaction) {
     auto work = [row = std::move(row)](SQLite::Database& db) {
-            SQLite::Statement statement(db,
-                                        "SELECT 1 FROM \"offline_conflicts\" WHERE \"status\" <> 'resolved' AND "
-                                        "(\"mutation_id\" = ? OR (\"entity_type\" = ? AND \"entity_id\" = ?)) LIMIT 1");
-            statement.bind(1, row.mutationId);
-            statement.bind(2, row.aggregateType);
-            statement.bind(3, row.aggregateId);
-            return statement.executeStep();
-        };
+        SQLite::Statement statement(db,
+                                    "SELECT 1 FROM \"offline_conflicts\" WHERE \"status\" <> 'resolved' AND "
+                                    "(\"mutation_id\" = ? OR (\"entity_type\" = ? AND \"entity_id\" = ?)) LIMIT 1");
+        statement.bind(1, row.mutationId);
+        statement.bind(2, row.aggregateType);
+        statement.bind(3, row.aggregateId);
+        return statement.executeStep();
+    };
     co_return co_await run(std::move(work), std::move(transaction));
 }
 

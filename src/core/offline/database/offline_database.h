@@ -67,14 +67,23 @@ public:
     // otherwise a new transaction starts once the database is free. A failure of the action
     // rolls back what it wrote and reaches the caller unchanged.
     template <class T>
-    QCoro::Task<T> transaction(std::function<QCoro::Task<T>(OfflineTransaction)> action,
-                               OfflineTransaction outer = {});
+    QCoro::Task<T> transaction(std::function<QCoro::Task<T>(OfflineTransaction)> action, OfflineTransaction outer = {});
 
-    OfflineTable<OfflineMetadataRow, OfflineMetadataCompanion> offlineMetadata() { return OfflineTable<OfflineMetadataRow, OfflineMetadataCompanion>(*this); }
-    OfflineTable<OfflineProjectionRow, OfflineProjectionsCompanion> offlineProjections() { return OfflineTable<OfflineProjectionRow, OfflineProjectionsCompanion>(*this); }
-    OfflineTable<OfflineOutboxRow, OfflineOutboxCompanion> offlineOutbox() { return OfflineTable<OfflineOutboxRow, OfflineOutboxCompanion>(*this); }
-    OfflineTable<OfflineSyncCheckpointRow, OfflineSyncCheckpointsCompanion> offlineSyncCheckpoints() { return OfflineTable<OfflineSyncCheckpointRow, OfflineSyncCheckpointsCompanion>(*this); }
-    OfflineTable<OfflineConflictRow, OfflineConflictsCompanion> offlineConflicts() { return OfflineTable<OfflineConflictRow, OfflineConflictsCompanion>(*this); }
+    OfflineTable<OfflineMetadataRow, OfflineMetadataCompanion> offlineMetadata() {
+        return OfflineTable<OfflineMetadataRow, OfflineMetadataCompanion>(*this);
+    }
+    OfflineTable<OfflineProjectionRow, OfflineProjectionsCompanion> offlineProjections() {
+        return OfflineTable<OfflineProjectionRow, OfflineProjectionsCompanion>(*this);
+    }
+    OfflineTable<OfflineOutboxRow, OfflineOutboxCompanion> offlineOutbox() {
+        return OfflineTable<OfflineOutboxRow, OfflineOutboxCompanion>(*this);
+    }
+    OfflineTable<OfflineSyncCheckpointRow, OfflineSyncCheckpointsCompanion> offlineSyncCheckpoints() {
+        return OfflineTable<OfflineSyncCheckpointRow, OfflineSyncCheckpointsCompanion>(*this);
+    }
+    OfflineTable<OfflineConflictRow, OfflineConflictsCompanion> offlineConflicts() {
+        return OfflineTable<OfflineConflictRow, OfflineConflictsCompanion>(*this);
+    }
 
     // ---- Shared reads and writes ----
 
@@ -86,13 +95,15 @@ public:
     // Upserts the text; an existing row keeps its integer value.
     QCoro::Task<void> writeMetadataText(std::string key, std::optional<std::string> value,
                                         OfflineTransaction transaction = {});
-    QCoro::Task<std::optional<OfflineMutationRecord>> mutation(std::string mutationId, OfflineTransaction transaction = {});
+    QCoro::Task<std::optional<OfflineMutationRecord>> mutation(std::string mutationId,
+                                                               OfflineTransaction transaction = {});
     // Every checkpoint, by partition ascending.
     QCoro::Task<std::vector<OfflineCheckpointRecord>> checkpoints(OfflineTransaction transaction = {});
     // One marker per conflict whose status is "unresolved", oldest first.
     QCoro::Task<std::vector<OfflineConflictRecord>> unresolvedConflicts(OfflineTransaction transaction = {});
     // Outbox rows still waiting for the back office, by sequence; no payloads.
-    QCoro::Task<std::vector<OfflineMutationRecoveryRecord>> recoveryMutationRecords(OfflineTransaction transaction = {});
+    QCoro::Task<std::vector<OfflineMutationRecoveryRecord>> recoveryMutationRecords(
+        OfflineTransaction transaction = {});
 
     // ---- Projections ----
 
@@ -117,11 +128,10 @@ public:
 
     // Stores the projections (primary, then additional in order), the outbox row and the
     // metadata updates in one nested transaction; returns the stored record (status pending).
-    QCoro::Task<OfflineMutationRecord> commitLocalMutation(std::vector<OfflineProjectionWrite> additionalWrites,
-                                                           std::vector<std::pair<std::string, std::string>> metadataUpdates,
-                                                           OfflineMutationDraft mutation,
-                                                           OfflineProjectionWrite primaryWrite,
-                                                           OfflineTransaction transaction = {});
+    QCoro::Task<OfflineMutationRecord> commitLocalMutation(
+        std::vector<OfflineProjectionWrite> additionalWrites,
+        std::vector<std::pair<std::string, std::string>> metadataUpdates, OfflineMutationDraft mutation,
+        OfflineProjectionWrite primaryWrite, OfflineTransaction transaction = {});
     // The reads of one commit in a single trip: projection rows and metadata texts in the order
     // asked, and the next device sequence number, reserved. Call inside the commit's own
     // transaction, whose rollback returns the number when the commit fails.
@@ -135,8 +145,8 @@ public:
         std::string entityType;
         std::string entityId;
     };
-    QCoro::Task<CommitReads> readForCommit(std::vector<ProjectionKey> projections, std::vector<std::string> metadataKeys,
-                                           OfflineTransaction transaction);
+    QCoro::Task<CommitReads> readForCommit(std::vector<ProjectionKey> projections,
+                                           std::vector<std::string> metadataKeys, OfflineTransaction transaction);
     // The next device sequence number; the first of a replica is 1.
     QCoro::Task<std::int64_t> reserveDeviceSequence(OfflineTransaction transaction = {});
     // Whether `ancestorId` is among the record's dependencies, transitively; at most 10,000
@@ -196,7 +206,8 @@ QCoro::Task<std::invoke_result_t<F, SQLite::Database&>> OfflineDatabase::run(F f
 }
 
 template <class F>
-QCoro::Task<std::invoke_result_t<F, SQLite::Database&>> OfflineDatabase::runAtomic(F fn, OfflineTransaction transaction) {
+QCoro::Task<std::invoke_result_t<F, SQLite::Database&>> OfflineDatabase::runAtomic(F fn,
+                                                                                   OfflineTransaction transaction) {
     const bool nested = joins(transaction);
     auto atomic = [fn = std::move(fn), nested](SQLite::Database& db) mutable {
         db.exec(nested ? "SAVEPOINT offline_atomic" : "BEGIN IMMEDIATE");
@@ -246,13 +257,15 @@ QCoro::Task<T> OfflineDatabase::transaction(std::function<QCoro::Task<T>(Offline
 // Closures are named before they are awaited: the compiler in use mishandles a capturing
 // lambda built inside a co_await expression.
 template <class Row, class Companion>
-QCoro::Task<std::vector<Row>> OfflineTable<Row, Companion>::select(OfflineWhere where, OfflineTransaction transaction) const {
+QCoro::Task<std::vector<Row>> OfflineTable<Row, Companion>::select(OfflineWhere where,
+                                                                   OfflineTransaction transaction) const {
     auto work = [where = std::move(where)](SQLite::Database& db) { return offlineSelect<Row>(db, where); };
     co_return co_await database_->run(std::move(work), std::move(transaction));
 }
 
 template <class Row, class Companion>
-QCoro::Task<std::optional<Row>> OfflineTable<Row, Companion>::selectOne(OfflineWhere where, OfflineTransaction transaction) const {
+QCoro::Task<std::optional<Row>> OfflineTable<Row, Companion>::selectOne(OfflineWhere where,
+                                                                        OfflineTransaction transaction) const {
     where.limit = 1;
     auto rows = co_await select(std::move(where), std::move(transaction));
     if (rows.empty()) co_return std::nullopt;
@@ -281,7 +294,8 @@ QCoro::Task<std::int64_t> OfflineTable<Row, Companion>::update(Companion values,
 }
 
 template <class Row, class Companion>
-QCoro::Task<std::int64_t> OfflineTable<Row, Companion>::remove(OfflineWhere where, OfflineTransaction transaction) const {
+QCoro::Task<std::int64_t> OfflineTable<Row, Companion>::remove(OfflineWhere where,
+                                                               OfflineTransaction transaction) const {
     auto work = [where = std::move(where)](SQLite::Database& db) { return offlineDelete(db, Row::schema(), where); };
     co_return co_await database_->run(std::move(work), std::move(transaction));
 }

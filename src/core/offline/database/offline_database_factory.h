@@ -17,7 +17,8 @@ namespace norvek::offline {
 class OfflineStorageIdException : public std::invalid_argument {
 public:
     OfflineStorageIdException(std::string value)
-        : std::invalid_argument("Offline storage id must be a lowercase hexadecimal digest."), value_(std::move(value)) {}
+        : std::invalid_argument("Offline storage id must be a lowercase hexadecimal digest."),
+          value_(std::move(value)) {}
     const char* argumentName() const { return "storageId"; }
     const std::string& invalidValue() const { return value_; }
 

@@ -63,7 +63,8 @@ void OfflineDatabaseWorker::post(Job job, std::coroutine_handle<> resume) {
         std::exception_ptr openError;
         SQLite::Database* connection = this->connection(openError);
         job(connection, openError);
-        QMetaObject::invokeMethod(home, [resume] { resume.resume(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            home, [resume] { resume.resume(); }, Qt::QueuedConnection);
     });
 }
 

@@ -52,20 +52,22 @@ public:
             std::shared_ptr<State> state;
             bool await_ready() const noexcept { return false; }
             void await_suspend(std::coroutine_handle<> handle) {
-                worker->post([worker = worker, fn = fn, state = state](SQLite::Database* connection,
-                                                                       std::exception_ptr openError) {
-                    try {
-                        if (openError) std::rethrow_exception(openError);
-                        if constexpr (std::is_void_v<Result>) {
-                            (*fn)(*connection);
-                            state->value.emplace();
-                        } else {
-                            state->value.emplace((*fn)(*connection));
+                worker->post(
+                    [worker = worker, fn = fn, state = state](SQLite::Database* connection,
+                                                              std::exception_ptr openError) {
+                        try {
+                            if (openError) std::rethrow_exception(openError);
+                            if constexpr (std::is_void_v<Result>) {
+                                (*fn)(*connection);
+                                state->value.emplace();
+                            } else {
+                                state->value.emplace((*fn)(*connection));
+                            }
+                        } catch (...) {
+                            state->error = std::current_exception();
                         }
-                    } catch (...) {
-                        state->error = std::current_exception();
-                    }
-                }, handle);
+                    },
+                    handle);
             }
             Result await_resume() {
                 if (state->error) std::rethrow_exception(state->error);
@@ -91,7 +93,7 @@ private:
 
     std::string path_;
     SetUp setUp_;
-    std::unique_ptr<QObject> home_;      // lives on the creating thread; resumes callers there
+    std::unique_ptr<QObject> home_;  // lives on the creating thread; resumes callers there
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;  // guarded by mutex_

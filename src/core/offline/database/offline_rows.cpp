@@ -10,7 +10,9 @@ OfflineSqlValue sqlOf(std::int64_t v) { return v; }
 OfflineSqlValue sqlOf(bool v) { return std::int64_t{v ? 1 : 0}; }
 OfflineSqlValue sqlOf(OfflineInstant v) { return offlineStoredSeconds(v); }
 template <class T>
-OfflineSqlValue sqlOf(const std::optional<T>& v) { return v ? sqlOf(*v) : OfflineSqlValue{nullptr}; }
+OfflineSqlValue sqlOf(const std::optional<T>& v) {
+    return v ? sqlOf(*v) : OfflineSqlValue{nullptr};
+}
 
 template <class T>
 void give(OfflineColumnValues& values, const char* column, const std::optional<T>& member) {
@@ -66,7 +68,8 @@ nlohmann::ordered_json OfflineProjectionRow::toJson() const {
     json["version"] = version;
     json["encryptedData"] = encryptedData;
     json["tombstone"] = tombstone;
-    json["pendingMutationId"] = pendingMutationId ? nlohmann::ordered_json(*pendingMutationId) : nlohmann::ordered_json();
+    json["pendingMutationId"] =
+        pendingMutationId ? nlohmann::ordered_json(*pendingMutationId) : nlohmann::ordered_json();
     json["updatedAt"] = millisOf(updatedAt);
     return json;
 }
@@ -122,7 +125,8 @@ nlohmann::ordered_json OfflineOutboxRow::toJson() const {
     json["aggregateId"] = aggregateId;
     json["baseVersion"] = baseVersion ? nlohmann::ordered_json(*baseVersion) : nlohmann::ordered_json();
     json["happenedAt"] = millisOf(happenedAt);
-    json["happenedAtMicroseconds"] = happenedAtMicroseconds ? nlohmann::ordered_json(*happenedAtMicroseconds) : nlohmann::ordered_json();
+    json["happenedAtMicroseconds"] =
+        happenedAtMicroseconds ? nlohmann::ordered_json(*happenedAtMicroseconds) : nlohmann::ordered_json();
     json["actorEmployeeId"] = actorEmployeeId ? nlohmann::ordered_json(*actorEmployeeId) : nlohmann::ordered_json();
     json["dependencyIdsJson"] = dependencyIdsJson;
     json["policyRefsJson"] = policyRefsJson;

@@ -16,7 +16,7 @@
 namespace norvek::offline {
 
 template <class T>
-using OfflineGiven = std::optional<T>;                     // not-null column: given or absent
+using OfflineGiven = std::optional<T>;  // not-null column: given or absent
 template <class T>
 using OfflineGivenNullable = std::optional<std::optional<T>>;  // nullable column
 

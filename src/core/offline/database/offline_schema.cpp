@@ -45,77 +45,78 @@ bool OfflineTableSchema::isKey(std::string_view column) const {
 }
 
 const OfflineTableSchema& offlineMetadataSchema() {
-    static const OfflineTableSchema schema{"offline_metadata",
-                                          {{"key", "TEXT"}, {"integer_value", "INTEGER", true}, {"text_value", "TEXT", true}},
-                                          {"key"}};
+    static const OfflineTableSchema schema{
+        "offline_metadata",
+        {{"key", "TEXT"}, {"integer_value", "INTEGER", true}, {"text_value", "TEXT", true}},
+        {"key"}};
     return schema;
 }
 
 const OfflineTableSchema& offlineProjectionsSchema() {
     static const OfflineTableSchema schema{"offline_projections",
-                                          {{"partition", "TEXT"},
-                                           {"entity_type", "TEXT"},
-                                           {"entity_id", "TEXT"},
-                                           {"version", "INTEGER"},
-                                           {"encrypted_data", "TEXT"},
-                                           {"tombstone", "INTEGER", false, "0", "CHECK (\"tombstone\" IN (0, 1))"},
-                                           {"pending_mutation_id", "TEXT", true},
-                                           {"updated_at", "INTEGER"}},
-                                          {"partition", "entity_type", "entity_id"}};
+                                           {{"partition", "TEXT"},
+                                            {"entity_type", "TEXT"},
+                                            {"entity_id", "TEXT"},
+                                            {"version", "INTEGER"},
+                                            {"encrypted_data", "TEXT"},
+                                            {"tombstone", "INTEGER", false, "0", "CHECK (\"tombstone\" IN (0, 1))"},
+                                            {"pending_mutation_id", "TEXT", true},
+                                            {"updated_at", "INTEGER"}},
+                                           {"partition", "entity_type", "entity_id"}};
     return schema;
 }
 
 const OfflineTableSchema& offlineOutboxSchema() {
     static const OfflineTableSchema schema{"offline_outbox",
-                                          {{"mutation_id", "TEXT"},
-                                           {"sequence", "INTEGER", false, {}, "UNIQUE"},
-                                           {"domain", "TEXT"},
-                                           {"action", "TEXT"},
-                                           {"aggregate_type", "TEXT"},
-                                           {"aggregate_id", "TEXT"},
-                                           {"base_version", "INTEGER", true},
-                                           {"happened_at", "INTEGER"},
-                                           {"happened_at_microseconds", "INTEGER", true},
-                                           {"actor_employee_id", "TEXT", true},
-                                           {"dependency_ids_json", "TEXT"},
-                                           {"policy_refs_json", "TEXT"},
-                                           {"payload_version", "TEXT"},
-                                           {"encrypted_payload", "TEXT"},
-                                           {"fingerprint", "TEXT"},
-                                           {"signature", "TEXT"},
-                                           {"signing_key_version", "INTEGER", false, "1"},
-                                           {"status", "TEXT"},
-                                           {"attempt_count", "INTEGER", false, "0"},
-                                           {"next_attempt_at", "INTEGER", true},
-                                           {"last_error_code", "TEXT", true},
-                                           {"created_at", "INTEGER"},
-                                           {"updated_at", "INTEGER"}},
-                                          {"mutation_id"}};
+                                           {{"mutation_id", "TEXT"},
+                                            {"sequence", "INTEGER", false, {}, "UNIQUE"},
+                                            {"domain", "TEXT"},
+                                            {"action", "TEXT"},
+                                            {"aggregate_type", "TEXT"},
+                                            {"aggregate_id", "TEXT"},
+                                            {"base_version", "INTEGER", true},
+                                            {"happened_at", "INTEGER"},
+                                            {"happened_at_microseconds", "INTEGER", true},
+                                            {"actor_employee_id", "TEXT", true},
+                                            {"dependency_ids_json", "TEXT"},
+                                            {"policy_refs_json", "TEXT"},
+                                            {"payload_version", "TEXT"},
+                                            {"encrypted_payload", "TEXT"},
+                                            {"fingerprint", "TEXT"},
+                                            {"signature", "TEXT"},
+                                            {"signing_key_version", "INTEGER", false, "1"},
+                                            {"status", "TEXT"},
+                                            {"attempt_count", "INTEGER", false, "0"},
+                                            {"next_attempt_at", "INTEGER", true},
+                                            {"last_error_code", "TEXT", true},
+                                            {"created_at", "INTEGER"},
+                                            {"updated_at", "INTEGER"}},
+                                           {"mutation_id"}};
     return schema;
 }
 
 const OfflineTableSchema& offlineSyncCheckpointsSchema() {
     static const OfflineTableSchema schema{"offline_sync_checkpoints",
-                                          {{"partition", "TEXT"},
-                                           {"cursor", "TEXT"},
-                                           {"has_more", "INTEGER", false, "0", "CHECK (\"has_more\" IN (0, 1))"},
-                                           {"updated_at", "INTEGER"}},
-                                          {"partition"}};
+                                           {{"partition", "TEXT"},
+                                            {"cursor", "TEXT"},
+                                            {"has_more", "INTEGER", false, "0", "CHECK (\"has_more\" IN (0, 1))"},
+                                            {"updated_at", "INTEGER"}},
+                                           {"partition"}};
     return schema;
 }
 
 const OfflineTableSchema& offlineConflictsSchema() {
     static const OfflineTableSchema schema{"offline_conflicts",
-                                          {{"conflict_id", "TEXT"},
-                                           {"mutation_id", "TEXT", true},
-                                           {"partition", "TEXT", true},
-                                           {"entity_type", "TEXT", true},
-                                           {"entity_id", "TEXT", true},
-                                           {"encrypted_details", "TEXT"},
-                                           {"status", "TEXT"},
-                                           {"created_at", "INTEGER"},
-                                           {"updated_at", "INTEGER"}},
-                                          {"conflict_id"}};
+                                           {{"conflict_id", "TEXT"},
+                                            {"mutation_id", "TEXT", true},
+                                            {"partition", "TEXT", true},
+                                            {"entity_type", "TEXT", true},
+                                            {"entity_id", "TEXT", true},
+                                            {"encrypted_details", "TEXT"},
+                                            {"status", "TEXT"},
+                                            {"created_at", "INTEGER"},
+                                            {"updated_at", "INTEGER"}},
+                                           {"conflict_id"}};
     return schema;
 }
 
@@ -133,8 +134,9 @@ void migrateOfflineSchema(SQLite::Database& database) {
     if (stored > kOfflineSchemaVersion || stored < 0) {
         // Relabelling a newer file would let this build write rows the newer schema does not
         // expect; refuse and leave the file as it is.
-        throw OfflineDatabaseException("This offline replica was written by a newer version of Norvek POS (schema version " +
-                                       std::to_string(stored) + ") and cannot be opened by this version.");
+        throw OfflineDatabaseException(
+            "This offline replica was written by a newer version of Norvek POS (schema version " +
+            std::to_string(stored) + ") and cannot be opened by this version.");
     }
     SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
     if (stored == 0) {

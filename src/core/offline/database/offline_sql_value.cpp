@@ -8,18 +8,20 @@ namespace norvek::offline {
 void bindOfflineValues(SQLite::Statement& statement, const std::vector<OfflineSqlValue>& values, int first) {
     int index = first;
     for (const auto& value : values) {
-        std::visit([&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::nullptr_t>) {
-                statement.bind(index);
-            } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                statement.bind(index, static_cast<std::int64_t>(v));
-            } else if constexpr (std::is_same_v<T, double>) {
-                statement.bind(index, v);
-            } else {
-                statement.bind(index, v);
-            }
-        }, value);
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                    statement.bind(index);
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    statement.bind(index, static_cast<std::int64_t>(v));
+                } else if constexpr (std::is_same_v<T, double>) {
+                    statement.bind(index, v);
+                } else {
+                    statement.bind(index, v);
+                }
+            },
+            value);
         ++index;
     }
 }

@@ -35,9 +35,9 @@ using OfflineColumnValues = std::vector<std::pair<std::string, OfflineSqlValue>>
 // A filter written by code: `sql` holds only column names, operators and "?" placeholders;
 // every outside value travels in `params`, bound, never spliced into the text.
 struct OfflineWhere {
-    std::string sql;                       // empty: every row
+    std::string sql;  // empty: every row
     std::vector<OfflineSqlValue> params = {};
-    std::string orderBy = {};              // e.g. "\"sequence\" ASC"
+    std::string orderBy = {};  // e.g. "\"sequence\" ASC"
     std::optional<std::int64_t> limit = {};
 };
 

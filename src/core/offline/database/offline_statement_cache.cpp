@@ -28,8 +28,7 @@ OfflineStatementLease::~OfflineStatementLease() {
     statement_->tryReset();  // reports the last failure again; it was already thrown
     try {
         statement_->clearBindings();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void forgetOfflineStatements(SQLite::Database& db) { caches().erase(&db); }

@@ -33,7 +33,9 @@ std::int64_t offlineStoredSeconds(OfflineInstant instant) {
     return instant.time_since_epoch().count() / 1'000'000;  // integer division cuts toward zero
 }
 
-OfflineInstant offlineInstantFromSeconds(std::int64_t seconds) { return OfflineInstant{microseconds{seconds * 1'000'000}}; }
+OfflineInstant offlineInstantFromSeconds(std::int64_t seconds) {
+    return OfflineInstant{microseconds{seconds * 1'000'000}};
+}
 
 OfflineInstant offlineInstantFromMicros(std::int64_t micros) { return OfflineInstant{microseconds{micros}}; }
 

@@ -7,7 +7,17 @@
 namespace norvek::offline {
 
 // The states of an outbox row; the replica stores the member's name exactly.
-enum class OfflineMutationStatus { pending, sending, applied, replayed, conflict, reviewRequired, rejected, retry, resolved };
+enum class OfflineMutationStatus {
+    pending,
+    sending,
+    applied,
+    replayed,
+    conflict,
+    reviewRequired,
+    rejected,
+    retry,
+    resolved
+};
 
 // A stored value that names nothing this build knows.
 class OfflineStateError : public std::logic_error {

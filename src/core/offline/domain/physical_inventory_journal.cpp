@@ -23,7 +23,8 @@ bool isDecimalText(std::string_view text) {
 
 double branchOnHand(const nlohmann::json& product, const std::string& branchId) {
     double total = 0.0;
-    const auto levels = product.is_object() && product.contains("inventoryLevels") ? product["inventoryLevels"] : nlohmann::json();
+    const auto levels =
+        product.is_object() && product.contains("inventoryLevels") ? product["inventoryLevels"] : nlohmann::json();
     for (const auto& row : inventoryJournalRows(levels)) {
         const auto level = InventoryLevel::fromJson(row);
         if (level.branchId == branchId) total += level.onHand;
@@ -32,7 +33,8 @@ double branchOnHand(const nlohmann::json& product, const std::string& branchId) 
 }
 
 std::vector<nlohmann::json> lots(const nlohmann::json& snapshot) {
-    return inventoryJournalRows(snapshot.is_object() && snapshot.contains("stock") ? snapshot["stock"] : nlohmann::json());
+    return inventoryJournalRows(snapshot.is_object() && snapshot.contains("stock") ? snapshot["stock"]
+                                                                                   : nlohmann::json());
 }
 
 }  // namespace
@@ -65,8 +67,8 @@ nlohmann::json inventoryJournalMap(const nlohmann::json& value) {
 }
 
 std::optional<nlohmann::ordered_json> buildPhysicalInventoryJournal(
-    const std::string& action, const std::string& sourceId, const std::string& branchId,
-    const std::string& mutationId, const std::optional<std::string>& refundId, std::int64_t sequence,
+    const std::string& action, const std::string& sourceId, const std::string& branchId, const std::string& mutationId,
+    const std::optional<std::string>& refundId, std::int64_t sequence,
     const std::vector<PhysicalInventoryState>& states) {
     std::vector<std::pair<std::string, double>> productDeltas;
     std::vector<std::pair<std::string, double>> lotDeltas;
@@ -91,7 +93,8 @@ std::optional<nlohmann::ordered_json> buildPhysicalInventoryJournal(
             std::vector<std::string> ids;
             std::map<std::string, nlohmann::json> beforeById;
             std::map<std::string, nlohmann::json> afterById;
-            const auto index = [&ids](const std::vector<nlohmann::json>& rows, std::map<std::string, nlohmann::json>& byId) {
+            const auto index = [&ids](const std::vector<nlohmann::json>& rows,
+                                      std::map<std::string, nlohmann::json>& byId) {
                 for (const auto& row : rows) {
                     const auto lot = ConsignmentStockRecord::fromJson(row);
                     if (!lot.id) continue;
@@ -104,8 +107,10 @@ std::optional<nlohmann::ordered_json> buildPhysicalInventoryJournal(
             for (const auto& id : ids) {
                 const auto before = beforeById.find(id);
                 const auto after = afterById.find(id);
-                const double beforeQuantity = before == beforeById.end() ? 0 : ConsignmentStockRecord::fromJson(before->second).remainingQuantity;
-                const double afterQuantity = after == afterById.end() ? 0 : ConsignmentStockRecord::fromJson(after->second).remainingQuantity;
+                const double beforeQuantity =
+                    before == beforeById.end() ? 0 : ConsignmentStockRecord::fromJson(before->second).remainingQuantity;
+                const double afterQuantity =
+                    after == afterById.end() ? 0 : ConsignmentStockRecord::fromJson(after->second).remainingQuantity;
                 const double delta = afterQuantity - beforeQuantity;
                 if (std::fabs(delta) <= kThreshold) continue;
                 put(lotDeltas, id, delta);

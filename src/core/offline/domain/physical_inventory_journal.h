@@ -22,8 +22,8 @@ struct PhysicalInventoryState {
 // How much an offline change moved stock, so the stock can be rebuilt once the back office's
 // own count arrives. None when nothing moved by more than 1e-9.
 std::optional<nlohmann::ordered_json> buildPhysicalInventoryJournal(
-    const std::string& action, const std::string& sourceId, const std::string& branchId,
-    const std::string& mutationId, const std::optional<std::string>& refundId, std::int64_t sequence,
+    const std::string& action, const std::string& sourceId, const std::string& branchId, const std::string& mutationId,
+    const std::optional<std::string>& refundId, std::int64_t sequence,
     const std::vector<PhysicalInventoryState>& states);
 
 // A quantity: a number's value, or a text holding a decimal number (blanks around allowed);

@@ -20,12 +20,32 @@ using nlohmann::json;
 constexpr char kSignatureVersion[] = "server-ed25519-v1";
 
 constexpr std::array<std::string_view, 26> kOfflinePermissions = {
-    "sales.view", "sales.split_payments", "sales.partial_payments", "sales.apply_service_charges",
-    "sales.override_service_charges", "orders.view_own", "payroll.cash_advance", "discounts.view",
-    "discounts.apply", "discounts.approve", "stocktake.count", "tips.view_own", "tips.manage", "tips.payout",
-    "business.manage", "devices.manage", "products.manage", "loyalty.manage", "finance.cash_payout",
-    "finance.cash_payout_exception", "finance.petty_cash", "finance.petty_cash_top_up",
-    "finance.petty_cash_reconcile", "finance.petty_cash_exception", "finance.cashup.review", "timeclock.manage",
+    "sales.view",
+    "sales.split_payments",
+    "sales.partial_payments",
+    "sales.apply_service_charges",
+    "sales.override_service_charges",
+    "orders.view_own",
+    "payroll.cash_advance",
+    "discounts.view",
+    "discounts.apply",
+    "discounts.approve",
+    "stocktake.count",
+    "tips.view_own",
+    "tips.manage",
+    "tips.payout",
+    "business.manage",
+    "devices.manage",
+    "products.manage",
+    "loyalty.manage",
+    "finance.cash_payout",
+    "finance.cash_payout_exception",
+    "finance.petty_cash",
+    "finance.petty_cash_top_up",
+    "finance.petty_cash_reconcile",
+    "finance.petty_cash_exception",
+    "finance.cashup.review",
+    "timeclock.manage",
 };
 
 bool isBlank(const std::string& text) {
@@ -94,8 +114,9 @@ std::optional<json> OfflineAuthorityVerifier::canonicalTimeClockEntry(const json
     return json::array({entry.at("id"), entry.at("employeeId"), entry.at("branchId"), entry.at("clockInAt"), *version});
 }
 
-bool OfflineAuthorityVerifier::verifyNow(const json& authority, const std::string& branchId, const std::string& deviceId,
-                                         core::IsoInstant now, const std::string& tenantId) const {
+bool OfflineAuthorityVerifier::verifyNow(const json& authority, const std::string& branchId,
+                                         const std::string& deviceId, core::IsoInstant now,
+                                         const std::string& tenantId) const {
     try {
         if (!authority.is_object()) return false;
         const auto contract = authority.find("contractVersion");
@@ -117,7 +138,8 @@ bool OfflineAuthorityVerifier::verifyNow(const json& authority, const std::strin
         if (permissions == authority.end() || !permissions->is_array()) return false;
         if (!isText(authority, "issuedAt") || !isText(authority, "expiresAt")) return false;
         if (!isTextEqualTo(authority, "signatureVersion", kSignatureVersion)) return false;
-        if (!isText(authority, "signatureKeyId") || isBlank(authority.at("signatureKeyId").get_ref<const std::string&>())) {
+        if (!isText(authority, "signatureKeyId") ||
+            isBlank(authority.at("signatureKeyId").get_ref<const std::string&>())) {
             return false;
         }
         if (!isText(authority, "signature")) return false;
@@ -153,14 +175,24 @@ bool OfflineAuthorityVerifier::verifyNow(const json& authority, const std::strin
         }
 
         const json payload = json::array({
-            authority.at("contractVersion"), authority.at("tenantId"), authority.at("branchId"),
-            authority.at("deviceId"), authority.at("employeeId"), authority.at("credentialEpoch"),
-            authority.at("firstName"), authority.at("lastName"), authority.at("roleId"), authority.at("roleName"),
-            sortedPermissions, timeClockEntry, authority.at("issuedAt"), authority.at("expiresAt"),
+            authority.at("contractVersion"),
+            authority.at("tenantId"),
+            authority.at("branchId"),
+            authority.at("deviceId"),
+            authority.at("employeeId"),
+            authority.at("credentialEpoch"),
+            authority.at("firstName"),
+            authority.at("lastName"),
+            authority.at("roleId"),
+            authority.at("roleName"),
+            sortedPermissions,
+            timeClockEntry,
+            authority.at("issuedAt"),
+            authority.at("expiresAt"),
         });
-        return verifyCanonicalPayloadNow(core::canonicalOfflineJson(payload), authority.at("signature").get<std::string>(),
-                                         authority.at("signatureKeyId").get<std::string>(),
-                                         authority.at("signatureVersion").get<std::string>());
+        return verifyCanonicalPayloadNow(
+            core::canonicalOfflineJson(payload), authority.at("signature").get<std::string>(),
+            authority.at("signatureKeyId").get<std::string>(), authority.at("signatureVersion").get<std::string>());
     } catch (const core::FormatError&) {
         return false;
     } catch (const std::invalid_argument&) {

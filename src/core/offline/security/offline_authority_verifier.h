@@ -39,7 +39,8 @@ public:
 
 private:
     std::map<std::string, std::string> publicKeysFromConfiguration() const;
-    static std::optional<nlohmann::json> canonicalTimeClockEntry(const nlohmann::json& entry, const std::string& branchId,
+    static std::optional<nlohmann::json> canonicalTimeClockEntry(const nlohmann::json& entry,
+                                                                 const std::string& branchId,
                                                                  const std::string& employeeId);
 
     std::function<std::string()> keyConfiguration_;

@@ -112,11 +112,12 @@ std::shared_ptr<const NativeAesGcmKey> OfflineCipher::loadNativeKey() const {
 }
 
 QCoro::Task<OfflineEncryptedValue> OfflineCipher::encryptString(std::string plainText,
-                                                               OfflineEncryptionContext context) const {
+                                                                OfflineEncryptionContext context) const {
     co_return encryptNow(plainText, context);
 }
 
-OfflineEncryptedValue OfflineCipher::encryptNow(const std::string& plainText, const OfflineEncryptionContext& context) const {
+OfflineEncryptedValue OfflineCipher::encryptNow(const std::string& plainText,
+                                                const OfflineEncryptionContext& context) const {
     const Bytes nonce = core::secureRandomBytes(core::AesGcm::kNonceLength);
     const auto native = loadNativeKey();
     const Bytes plain = core::bytesOf(plainText);
@@ -157,7 +158,7 @@ QCoro::Task<std::string> OfflineCipher::decryptString(OfflineEncryptedValue valu
                                                       OfflineEncryptionContext context) const {
     checkKeyVersion(value.keyVersion);
     co_return open(decodedAnyLength(value.cipherText), decodedAnyLength(value.nonce), decodedAnyLength(value.mac),
-                  context);
+                   context);
 }
 
 QCoro::Task<std::string> OfflineCipher::decryptJson(nlohmann::json json,

@@ -127,9 +127,7 @@ bool OfflineMutationSigner::verifyNow(const nlohmann::json& map, const OfflineMu
     return publicKey && verifyRaw(publicKey.get(), canonical, *signatureBytes);
 }
 
-QCoro::Task<OfflineMutationSignature> OfflineMutationSigner::sign(nlohmann::json map) const {
-    co_return signNow(map);
-}
+QCoro::Task<OfflineMutationSignature> OfflineMutationSigner::sign(nlohmann::json map) const { co_return signNow(map); }
 
 QCoro::Task<bool> OfflineMutationSigner::verify(nlohmann::json map, OfflineMutationSignature signature) const {
     co_return verifyNow(map, signature);

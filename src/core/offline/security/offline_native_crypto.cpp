@@ -111,7 +111,8 @@ bool probeAvailability() {
         const Bytes zeros(32, 0);
         auto key = NativeAesGcmKey::import(zeros);
         const Bytes sealed = key->encrypt(std::span(zeros).first(kNonceLength), {}, {});
-        if (!equalPublicVector(sealed, kProbeTag)) throw OfflineNativeCryptoException("Native offline crypto self-test failed.");
+        if (!equalPublicVector(sealed, kProbeTag))
+            throw OfflineNativeCryptoException("Native offline crypto self-test failed.");
         const std::uint8_t password[] = {'p'};
         Bytes salt(16);
         for (std::size_t i = 0; i < salt.size(); ++i) salt[i] = static_cast<std::uint8_t>(i);
@@ -164,7 +165,8 @@ Bytes NativeAesGcmKey::encrypt(std::span<const std::uint8_t> nonce, std::span<co
             "Native AES-GCM encryption could not start.");
     int written = 0;
     if (!associatedData.empty()) {
-        require(EVP_EncryptUpdate(ctx.get(), nullptr, &written, associatedData.data(), intLength(associatedData.size())) == 1,
+        require(EVP_EncryptUpdate(ctx.get(), nullptr, &written, associatedData.data(),
+                                  intLength(associatedData.size())) == 1,
                 "Native AES-GCM associated data was refused.");
     }
     Bytes out(plain.size() + kTagLength);
@@ -175,7 +177,8 @@ Bytes NativeAesGcmKey::encrypt(std::span<const std::uint8_t> nonce, std::span<co
     }
     int last = 0;
     require(EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &last) == 1, "Native AES-GCM encryption failed.");
-    require(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagLength), out.data() + plain.size()) == 1,
+    require(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagLength),
+                                out.data() + plain.size()) == 1,
             "Native AES-GCM tag could not be read.");
     return out;
 }
@@ -191,14 +194,16 @@ Bytes NativeAesGcmKey::decrypt(std::span<const std::uint8_t> nonce, std::span<co
             "Native AES-GCM decryption could not start.");
     int written = 0;
     if (!associatedData.empty()) {
-        require(EVP_DecryptUpdate(ctx.get(), nullptr, &written, associatedData.data(), intLength(associatedData.size())) == 1,
+        require(EVP_DecryptUpdate(ctx.get(), nullptr, &written, associatedData.data(),
+                                  intLength(associatedData.size())) == 1,
                 "Native AES-GCM associated data was refused.");
     }
     Bytes plain(cipherText.size());
     written = 0;
     if (!cipherText.empty()) {
-        require(EVP_DecryptUpdate(ctx.get(), plain.data(), &written, cipherText.data(), intLength(cipherText.size())) == 1,
-                "Native AES-GCM decryption failed.");
+        require(
+            EVP_DecryptUpdate(ctx.get(), plain.data(), &written, cipherText.data(), intLength(cipherText.size())) == 1,
+            "Native AES-GCM decryption failed.");
     }
     require(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagLength), tag.data()) == 1,
             "Native AES-GCM tag was refused.");

@@ -83,8 +83,8 @@ public:
 // provider is in place, or the algorithm is not the provider's own PBKDF2-HMAC-SHA-256, or the
 // native library is unavailable). A failed self-test fails the call. The iteration count of
 // `pbkdf2` is ignored: the native path always derives with the PIN parameters.
-QCoro::Task<std::optional<core::Bytes>> tryDeriveNativeOfflinePinKey(const core::Pbkdf2& pbkdf2,
-                                                                     core::Bytes password, core::Bytes salt);
+QCoro::Task<std::optional<core::Bytes>> tryDeriveNativeOfflinePinKey(const core::Pbkdf2& pbkdf2, core::Bytes password,
+                                                                     core::Bytes salt);
 std::optional<core::Bytes> tryDeriveNativeOfflinePinKeyNow(const core::Pbkdf2& pbkdf2,
                                                            std::span<const std::uint8_t> password,
                                                            std::span<const std::uint8_t> salt);

@@ -23,7 +23,8 @@ DerivationOutcome deriveInThisWorker(const std::string& pin, const core::Bytes& 
         const auto pbkdf2 = core::CryptoProvider::instance().pbkdf2(
             core::Pbkdf2::Hash::sha256, OfflineNativeCrypto::kPinIterations, OfflineNativeCrypto::kPinBits);
         const core::Bytes password = core::bytesOf(pin);
-        if (auto native = tryDeriveNativeOfflinePinKeyNow(*pbkdf2, password, salt)) return {std::move(*native), nullptr};
+        if (auto native = tryDeriveNativeOfflinePinKeyNow(*pbkdf2, password, salt))
+            return {std::move(*native), nullptr};
         return {pbkdf2->deriveKey(password, salt), nullptr};
     } catch (...) {
         // The failure travels back as it is; the worker pool would wrap it otherwise.

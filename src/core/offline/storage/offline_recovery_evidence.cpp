@@ -24,8 +24,10 @@ std::string OfflineRecoveryEvidence::buildJson(const std::string& branchId, cons
     document["operatorInstructions"] = nlohmann::ordered_json::array({
         "Do not reset, uninstall, unlink, delete, or manually replay this terminal while recovery is required.",
         "Provide this file only to authorised Norvek support or a finance administrator.",
-        "Review every listed mutation against Backoffice financial records before deciding whether any business action must be re-entered.",
-        "Never re-enter a listed transaction solely because it appears in this file; first confirm that no authoritative record or duplicate already exists.",
+        "Review every listed mutation against Backoffice financial records before deciding whether any business action "
+        "must be re-entered.",
+        "Never re-enter a listed transaction solely because it appears in this file; first confirm that no "
+        "authoritative record or duplicate already exists.",
     });
     nlohmann::ordered_json mutations = nlohmann::ordered_json::array();
     for (const auto& record : records) {
@@ -43,7 +45,8 @@ std::string OfflineRecoveryEvidence::buildJson(const std::string& branchId, cons
         entry["fingerprint"] = record.fingerprint;
         entry["signingKeyVersion"] = record.signingKeyVersion;
         entry["attemptCount"] = record.attemptCount;
-        entry["lastErrorCode"] = record.lastErrorCode ? nlohmann::ordered_json(*record.lastErrorCode) : nlohmann::ordered_json();
+        entry["lastErrorCode"] =
+            record.lastErrorCode ? nlohmann::ordered_json(*record.lastErrorCode) : nlohmann::ordered_json();
         mutations.push_back(std::move(entry));
     }
     document["mutations"] = std::move(mutations);

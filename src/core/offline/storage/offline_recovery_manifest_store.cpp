@@ -25,7 +25,9 @@ bool isDateTime(const std::string& text) {
 }  // namespace
 
 std::string trimmedOfflineId(const std::string& text) {
-    const auto blank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto blank = [](unsigned char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && blank(text[begin])) ++begin;
@@ -55,7 +57,8 @@ QCoro::Task<void> OfflineRecoveryManifestStore::markPending(std::string branchId
         if (stored) {
             const auto json = nlohmann::json::parse(*stored, nullptr, false);
             if (json.is_object() && json.value("contractVersion", nlohmann::json()) == 1 &&
-                json.value("deviceId", nlohmann::json()) == device && json.value("branchId", nlohmann::json()) == branch) {
+                json.value("deviceId", nlohmann::json()) == device &&
+                json.value("branchId", nlohmann::json()) == branch) {
                 const auto since = json.find("pendingSince");
                 if (since != json.end() && since->is_string() && isDateTime(since->get<std::string>())) {
                     pendingSince = since->get<std::string>();
@@ -101,7 +104,8 @@ QCoro::Task<bool> OfflineRecoveryManifestStore::clearIfUnchanged(std::string dev
     co_return true;
 }
 
-QCoro::Task<std::optional<nlohmann::ordered_json>> OfflineRecoveryManifestStore::readEvidence(std::string deviceId) const {
+QCoro::Task<std::optional<nlohmann::ordered_json>> OfflineRecoveryManifestStore::readEvidence(
+    std::string deviceId) const {
     const std::string key = keyFor(deviceId);
     const auto stored = co_await storage_->read(key);
     if (!stored) co_return std::nullopt;

@@ -24,9 +24,12 @@ public:
 // Manifests in the secure store, so every operation joins its single queue.
 class SecureOfflineRecoveryManifestStorage final : public OfflineRecoveryManifestStorage {
 public:
-    explicit SecureOfflineRecoveryManifestStorage(const core::NorvekSecureStorage& storage = core::NorvekSecureStorage::instance())
+    explicit SecureOfflineRecoveryManifestStorage(
+        const core::NorvekSecureStorage& storage = core::NorvekSecureStorage::instance())
         : storage_(&storage) {}
-    QCoro::Task<std::optional<std::string>> read(std::string key) const override { return storage_->read(std::move(key)); }
+    QCoro::Task<std::optional<std::string>> read(std::string key) const override {
+        return storage_->read(std::move(key));
+    }
     QCoro::Task<void> write(std::string key, std::string value) const override {
         return storage_->write(std::move(key), std::move(value));
     }

@@ -148,10 +148,10 @@ const std::unordered_map<std::string, std::string>& reasons() {
 
 std::string devicePendingReviewKindText(DevicePendingReviewKind kind) {
     switch (kind) {
-        case DevicePendingReviewKind::conflict: return "DevicePendingReviewKind.conflict";
-        case DevicePendingReviewKind::reviewRequired: return "DevicePendingReviewKind.reviewRequired";
-        case DevicePendingReviewKind::rejected: return "DevicePendingReviewKind.rejected";
-        case DevicePendingReviewKind::failed: return "DevicePendingReviewKind.failed";
+    case DevicePendingReviewKind::conflict: return "DevicePendingReviewKind.conflict";
+    case DevicePendingReviewKind::reviewRequired: return "DevicePendingReviewKind.reviewRequired";
+    case DevicePendingReviewKind::rejected: return "DevicePendingReviewKind.rejected";
+    case DevicePendingReviewKind::failed: return "DevicePendingReviewKind.failed";
     }
     return "DevicePendingReviewKind.conflict";
 }

@@ -112,8 +112,10 @@ QCoro::Task<OfflineSigningKeyRegistration> HttpOfflineExchangeClient::registerSi
         invalidRegistration();
     }
     const auto granted = data.find("version");
-    if (granted == data.end() || !(granted->is_number_integer() || granted->is_number_unsigned())) invalidRegistration();
-    if (granted->is_number_unsigned() && granted->get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxSigningKeyVersion)) {
+    if (granted == data.end() || !(granted->is_number_integer() || granted->is_number_unsigned()))
+        invalidRegistration();
+    if (granted->is_number_unsigned() &&
+        granted->get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxSigningKeyVersion)) {
         invalidRegistration();
     }
     const auto value = granted->get<std::int64_t>();

@@ -19,8 +19,7 @@ constexpr std::array<std::pair<OfflineExchangeResultStatus, std::string_view>, 6
 }};
 
 [[noreturn]] void invalid() {
-    throw OfflineExchangeException("Offline exchange response was invalid.", "OFFLINE_EXCHANGE_RESPONSE_INVALID",
-                                   true);
+    throw OfflineExchangeException("Offline exchange response was invalid.", "OFFLINE_EXCHANGE_RESPONSE_INVALID", true);
 }
 
 const nlohmann::json& member(const nlohmann::json& object, const char* name) {
@@ -123,12 +122,12 @@ std::optional<OfflineExchangeResultStatus> offlineExchangeResultStatusFromWire(s
 
 OfflineMutationStatus offlineMutationStatusOf(OfflineExchangeResultStatus status) {
     switch (status) {
-        case OfflineExchangeResultStatus::applied: return OfflineMutationStatus::applied;
-        case OfflineExchangeResultStatus::replayed: return OfflineMutationStatus::replayed;
-        case OfflineExchangeResultStatus::conflict: return OfflineMutationStatus::conflict;
-        case OfflineExchangeResultStatus::reviewRequired: return OfflineMutationStatus::reviewRequired;
-        case OfflineExchangeResultStatus::rejected: return OfflineMutationStatus::rejected;
-        case OfflineExchangeResultStatus::retry: return OfflineMutationStatus::retry;
+    case OfflineExchangeResultStatus::applied: return OfflineMutationStatus::applied;
+    case OfflineExchangeResultStatus::replayed: return OfflineMutationStatus::replayed;
+    case OfflineExchangeResultStatus::conflict: return OfflineMutationStatus::conflict;
+    case OfflineExchangeResultStatus::reviewRequired: return OfflineMutationStatus::reviewRequired;
+    case OfflineExchangeResultStatus::rejected: return OfflineMutationStatus::rejected;
+    case OfflineExchangeResultStatus::retry: return OfflineMutationStatus::retry;
     }
     return OfflineMutationStatus::retry;
 }

@@ -123,10 +123,11 @@ bool metadataExists(SQLite::Database& db, const std::string& key) {
 }
 
 void applyReceipt(SQLite::Database& db, const OfflineMutationResultWrite& receipt,
-                  const std::vector<OfflineRemoteProjectionWrite>& projections, std::int64_t now, MutationCache& cache) {
+                  const std::vector<OfflineRemoteProjectionWrite>& projections, std::int64_t now,
+                  MutationCache& cache) {
     const auto stored = readMutation(db, receipt.mutationId, cache);
-    const bool incomingAcknowledged = receipt.status == OfflineMutationStatus::applied ||
-                                      receipt.status == OfflineMutationStatus::replayed;
+    const bool incomingAcknowledged =
+        receipt.status == OfflineMutationStatus::applied || receipt.status == OfflineMutationStatus::replayed;
     if (stored && acknowledged(stored->status) && !incomingAcknowledged) return;
 
     OfflineSqlValue nextAttempt = nullptr;
@@ -140,17 +141,20 @@ void applyReceipt(SQLite::Database& db, const OfflineMutationResultWrite& receip
     if (stored) cache[receipt.mutationId]->status = statusName;
 
     if (incomingAcknowledged) {
-        execute(db, "UPDATE \"offline_conflicts\" SET \"status\" = 'resolved', \"updated_at\" = ? WHERE \"mutation_id\" = ?",
-                {now, receipt.mutationId});
+        execute(
+            db,
+            "UPDATE \"offline_conflicts\" SET \"status\" = 'resolved', \"updated_at\" = ? WHERE \"mutation_id\" = ?",
+            {now, receipt.mutationId});
 
         struct Pinned {
             std::string partition, entityType, entityId;
         };
         std::vector<Pinned> pinned;
         {
-            SQLite::Statement statement(db,
-                                        "SELECT \"partition\", \"entity_type\", \"entity_id\" FROM \"offline_projections\" "
-                                        "WHERE \"pending_mutation_id\" = ?");
+            SQLite::Statement statement(
+                db,
+                "SELECT \"partition\", \"entity_type\", \"entity_id\" FROM \"offline_projections\" "
+                "WHERE \"pending_mutation_id\" = ?");
             statement.bind(1, receipt.mutationId);
             while (statement.executeStep()) {
                 pinned.push_back({statement.getColumn(0).getString(), statement.getColumn(1).getString(),
@@ -188,10 +192,11 @@ void applyReceipt(SQLite::Database& db, const OfflineMutationResultWrite& receip
             }
         }
         if (supplier) {
-            execute(db,
-                    "UPDATE \"offline_projections\" SET \"pending_mutation_id\" = NULL, \"updated_at\" = ? "
-                    "WHERE \"pending_mutation_id\" = ? AND NOT (\"partition\" = 'catalog' AND \"entity_type\" = 'product')",
-                    {now, receipt.mutationId});
+            execute(
+                db,
+                "UPDATE \"offline_projections\" SET \"pending_mutation_id\" = NULL, \"updated_at\" = ? "
+                "WHERE \"pending_mutation_id\" = ? AND NOT (\"partition\" = 'catalog' AND \"entity_type\" = 'product')",
+                {now, receipt.mutationId});
         } else {
             execute(db,
                     "UPDATE \"offline_projections\" SET \"pending_mutation_id\" = NULL, \"updated_at\" = ? "
@@ -200,8 +205,8 @@ void applyReceipt(SQLite::Database& db, const OfflineMutationResultWrite& receip
         }
     }
 
-    const bool needsPerson = receipt.status == OfflineMutationStatus::conflict ||
-                             receipt.status == OfflineMutationStatus::reviewRequired;
+    const bool needsPerson =
+        receipt.status == OfflineMutationStatus::conflict || receipt.status == OfflineMutationStatus::reviewRequired;
     if (receipt.encryptedDetails && needsPerson) {
         execute(db,
                 "INSERT OR REPLACE INTO \"offline_conflicts\" (\"conflict_id\", \"mutation_id\", \"partition\", "
@@ -222,10 +227,11 @@ void applyConsignmentRetry(SQLite::Database& db, const OfflineConsignmentRetryWr
                 "Consignment recovery does not match the retained signed stock operation.");
         }
         if (stored->status == "conflict" || stored->status == "reviewRequired" || stored->status == "rejected") {
-            execute(db,
-                    "UPDATE \"offline_outbox\" SET \"status\" = 'pending', \"next_attempt_at\" = NULL, "
-                    "\"last_error_code\" = 'OFFLINE_MANAGER_RETRY_REQUESTED', \"updated_at\" = ? WHERE \"mutation_id\" = ?",
-                    {now, retry.mutationId});
+            execute(
+                db,
+                "UPDATE \"offline_outbox\" SET \"status\" = 'pending', \"next_attempt_at\" = NULL, "
+                "\"last_error_code\" = 'OFFLINE_MANAGER_RETRY_REQUESTED', \"updated_at\" = ? WHERE \"mutation_id\" = ?",
+                {now, retry.mutationId});
             cache[retry.mutationId]->status = "pending";
             execute(db,
                     "UPDATE \"offline_conflicts\" SET \"status\" = 'retry_requested', \"updated_at\" = ? "
@@ -255,7 +261,8 @@ void applyProjection(SQLite::Database& db, const OfflineRemoteProjectionWrite& w
         const auto pending = readMutation(db, pendingId, cache);
         if (write.originMutationId && pending) {
             if (*write.originMutationId == pendingId) return;
-            if (row->version >= write.version && hasCausalAncestor(db, *pending, *write.originMutationId, cache)) return;
+            if (row->version >= write.version && hasCausalAncestor(db, *pending, *write.originMutationId, cache))
+                return;
         }
         const bool product = write.partition == "catalog" && write.entityType == "product";
         if (product && pending && pending->isSupplierRecordChange() && acknowledged(pending->status)) {
@@ -272,8 +279,8 @@ void applyProjection(SQLite::Database& db, const OfflineRemoteProjectionWrite& w
             }
             if (!least || write.version < *least) return;
             storeProjection(db, write, now);
-            SQLite::Statement stillPending(db,
-                                           "SELECT 1 FROM \"offline_projections\" WHERE \"pending_mutation_id\" = ? LIMIT 1");
+            SQLite::Statement stillPending(
+                db, "SELECT 1 FROM \"offline_projections\" WHERE \"pending_mutation_id\" = ? LIMIT 1");
             stillPending.bind(1, pendingId);
             if (!stillPending.executeStep()) {
                 execute(db, "DELETE FROM \"offline_metadata\" WHERE \"key\" = ?", {readbackKey(pendingId)});
@@ -292,13 +299,14 @@ void applyProjection(SQLite::Database& db, const OfflineRemoteProjectionWrite& w
 QCoro::Task<std::vector<OfflineMutationRecord>> OfflineExchangeStore::pendingMutations(OfflineTransaction transaction) {
     const auto now = seconds(offlineInstantOf(database_->clock().now()));
     auto work = [now](SQLite::Database& db) {
-        OfflineWhere where{
-            .sql = "\"status\" = 'pending' OR (\"status\" = 'retry' AND (\"next_attempt_at\" IS NULL OR "
-                   "\"next_attempt_at\" <= ?))",
-            .params = {now},
-            .orderBy = "\"sequence\" ASC"};
+        OfflineWhere where{.sql =
+                               "\"status\" = 'pending' OR (\"status\" = 'retry' AND (\"next_attempt_at\" IS NULL OR "
+                               "\"next_attempt_at\" <= ?))",
+                           .params = {now},
+                           .orderBy = "\"sequence\" ASC"};
         std::vector<OfflineMutationRecord> records;
-        for (const auto& row : offlineSelect<OfflineOutboxRow>(db, where)) records.push_back(offlineMutationRecordOf(row));
+        for (const auto& row : offlineSelect<OfflineOutboxRow>(db, where))
+            records.push_back(offlineMutationRecordOf(row));
         return records;
     };
     co_return co_await database_->run(std::move(work), std::move(transaction));
@@ -319,11 +327,12 @@ QCoro::Task<std::int64_t> OfflineExchangeStore::quarantineExpiredMutations(Offli
                                                                            OfflineTransaction transaction) {
     const auto nowSeconds = seconds(now);
     auto work = [nowSeconds](SQLite::Database& db) {
-        return execute(db,
-                       "UPDATE \"offline_outbox\" SET \"status\" = 'reviewRequired', \"next_attempt_at\" = NULL, "
-                       "\"last_error_code\" = ?, \"updated_at\" = ? WHERE \"status\" IN ('pending', 'retry', 'sending') "
-                       "AND \"happened_at\" < ?",
-                       {std::string(kExpiredCode), nowSeconds, nowSeconds - kExpirySeconds});
+        return execute(
+            db,
+            "UPDATE \"offline_outbox\" SET \"status\" = 'reviewRequired', \"next_attempt_at\" = NULL, "
+            "\"last_error_code\" = ?, \"updated_at\" = ? WHERE \"status\" IN ('pending', 'retry', 'sending') "
+            "AND \"happened_at\" < ?",
+            {std::string(kExpiredCode), nowSeconds, nowSeconds - kExpirySeconds});
     };
     co_return co_await database_->run(std::move(work), std::move(transaction));
 }
@@ -392,10 +401,10 @@ QCoro::Task<std::int64_t> OfflineExchangeStore::recoverLegacyMutationTimestamps(
     std::int64_t repaired = 0;
     for (const auto& selected : rows) {
         OfflineDatabase* database = database_;
-        std::function<QCoro::Task<bool>(OfflineTransaction)> repair =
-            [database, selected, verifier, nowSeconds](OfflineTransaction tx) {
-                return repairLegacyRow(database, selected, verifier, nowSeconds, std::move(tx));
-            };
+        std::function<QCoro::Task<bool>(OfflineTransaction)> repair = [database, selected, verifier,
+                                                                       nowSeconds](OfflineTransaction tx) {
+            return repairLegacyRow(database, selected, verifier, nowSeconds, std::move(tx));
+        };
         auto repairing = database_->transaction<bool>(std::move(repair));
         if (co_await std::move(repairing)) ++repaired;
     }

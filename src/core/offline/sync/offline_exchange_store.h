@@ -36,7 +36,7 @@ public:
     QCoro::Task<std::int64_t> quarantineExpiredMutations(OfflineInstant now, OfflineTransaction transaction = {});
     // Only a pending, retry or sending row changes; answers 0 or 1.
     QCoro::Task<std::int64_t> quarantineMutationIntegrityFailure(std::string mutationId,
-                                                                OfflineTransaction transaction = {});
+                                                                 OfflineTransaction transaction = {});
 
     // Repairs up to 100 rows of an earlier schema that lost their sub-second time, each in its
     // own transaction, when `verifier` finds the precise time the stored signature proves. The

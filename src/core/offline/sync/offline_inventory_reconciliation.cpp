@@ -21,7 +21,7 @@ constexpr char kSnapshotType[] = "consignment_snapshot";
 constexpr double kMaxSafeInteger = 9'007'199'254'740'991.0;
 
 const std::set<std::string> kSaleActions = {"cash.complete_v2", "session.snapshot_v1", "lan.cash-continuation.v1"};
-const std::set<std::string> kRebuildableActions = {"cash.complete_v2",   "session.snapshot_v1",
+const std::set<std::string> kRebuildableActions = {"cash.complete_v2",         "session.snapshot_v1",
                                                    "lan.cash-continuation.v1", "refund.batch_v1",
                                                    "consignment.receive_v1",   "consignment.movement_v1"};
 
@@ -198,10 +198,10 @@ QCoro::Task<void> OfflineInventoryReconciliation::write(std::string partition, s
                                      partition + ":" + entityType + ":" + entityId};
     auto sealing = cipher_->encryptString(document.dump(), std::move(context));
     const OfflineEncryptedValue sealed = co_await std::move(sealing);
-    OfflineProjectionWrite row{std::move(partition), std::move(entityType), std::move(entityId), version,
-                               sealed.toJson().dump(), tombstone};
-    auto writing = writeReconciledInventoryProjection(*database_, std::move(row), std::move(pending),
-                                                      std::move(transaction));
+    OfflineProjectionWrite row{
+        std::move(partition), std::move(entityType), std::move(entityId), version, sealed.toJson().dump(), tombstone};
+    auto writing =
+        writeReconciledInventoryProjection(*database_, std::move(row), std::move(pending), std::move(transaction));
     co_await std::move(writing);
 }
 
@@ -219,12 +219,10 @@ QCoro::Task<std::optional<std::string>> OfflineInventoryReconciliation::pending(
     const auto outbox = co_await std::move(outboxRead);
     if (!outbox) co_return std::nullopt;
     switch (outbox->status) {
-        case OfflineMutationStatus::applied:
-        case OfflineMutationStatus::replayed:
-        case OfflineMutationStatus::resolved:
-            co_return std::nullopt;
-        default:
-            break;
+    case OfflineMutationStatus::applied:
+    case OfflineMutationStatus::replayed:
+    case OfflineMutationStatus::resolved: co_return std::nullopt;
+    default: break;
     }
     co_return mutationId;
 }
@@ -294,7 +292,8 @@ QCoro::Task<void> OfflineInventoryReconciliation::run(std::vector<nlohmann::json
         completedSales.addAll(ids(member(planning, "completedSaleUploadIds")));
         completedSales.addAll(ids(member(planning, "cancelledSaleUploadIds")));
         refundKeys.addAll(ids(member(planning, "completedRefundKeys")));
-        if (const auto acknowledged = textOf(planning, "acknowledgedMutationId")) appliedKeys.add(keyPrefix + *acknowledged);
+        if (const auto acknowledged = textOf(planning, "acknowledgedMutationId"))
+            appliedKeys.add(keyPrefix + *acknowledged);
         if (member(planning, "effectType") == Json("sale")) {
             if (const auto uploadId = textOf(planning, "uploadId")) completedSales.add(*uploadId);
         }
@@ -330,7 +329,8 @@ QCoro::Task<void> OfflineInventoryReconciliation::run(std::vector<nlohmann::json
         merged["inventoryLevels"] = levels.toJson();
         merged["stock"] = lots.toJson();
         const auto stateCapture = capturedAtOf(state);
-        merged["capturedAt"] = stateCapture && *stateCapture > *capturedAt ? state["capturedAt"] : planning["capturedAt"];
+        merged["capturedAt"] =
+            stateCapture && *stateCapture > *capturedAt ? state["capturedAt"] : planning["capturedAt"];
         state = std::move(merged);
     }
 
@@ -350,7 +350,8 @@ QCoro::Task<void> OfflineInventoryReconciliation::run(std::vector<nlohmann::json
         const auto uploadId = textOf(document, "uploadId");
         const auto mutationId = textOf(document, "mutationId");
         bool contained = mutationId && appliedKeys.contains(keyPrefix + *mutationId);
-        if (!contained && action && kSaleActions.count(*action) && uploadId) contained = completedSales.contains(*uploadId);
+        if (!contained && action && kSaleActions.count(*action) && uploadId)
+            contained = completedSales.contains(*uploadId);
         if (!contained && action == "refund.batch_v1") {
             const auto refundId = textOf(document, "refundId");
             if (uploadId && refundId) contained = refundKeys.contains(*uploadId + std::string(1, '\0') + *refundId);
@@ -362,8 +363,8 @@ QCoro::Task<void> OfflineInventoryReconciliation::run(std::vector<nlohmann::json
         Json closed = document;
         closed["completed"] = true;
         {
-            auto writing = write(kInventory, kJournalType, entry.record.entityId, entry.record.version, std::move(closed), true,
-                       std::nullopt, transaction);
+            auto writing = write(kInventory, kJournalType, entry.record.entityId, entry.record.version,
+                                 std::move(closed), true, std::nullopt, transaction);
             co_await std::move(writing);
         }
     }
@@ -420,7 +421,7 @@ QCoro::Task<void> OfflineInventoryReconciliation::run(std::vector<nlohmann::json
             document["offlineInventoryReconciliationRequired"] = true;
             {
                 auto writing = write("catalog", "product", *productId, product->version, std::move(document), false,
-                           product->pendingMutationId, transaction);
+                                     product->pendingMutationId, transaction);
                 co_await std::move(writing);
             }
             continue;
@@ -461,8 +462,8 @@ QCoro::Task<void> OfflineInventoryReconciliation::run(std::vector<nlohmann::json
             pin = ownPending;
         }
         {
-            auto writing = write("catalog", "product", *productId, product->version, std::move(document), false, std::move(pin),
-                       transaction);
+            auto writing = write("catalog", "product", *productId, product->version, std::move(document), false,
+                                 std::move(pin), transaction);
             co_await std::move(writing);
         }
     }
@@ -512,8 +513,8 @@ QCoro::Task<void> OfflineInventoryReconciliation::run(std::vector<nlohmann::json
         document["stockComplete"] = true;
         document["stockCapturedAt"] = member(state, "capturedAt");
         {
-            auto writing = write(kInventory, kSnapshotType, branchId_, snapshot ? snapshot->version : 0, std::move(document), false,
-                       totals.lastLotMutation, transaction);
+            auto writing = write(kInventory, kSnapshotType, branchId_, snapshot ? snapshot->version : 0,
+                                 std::move(document), false, totals.lastLotMutation, transaction);
             co_await std::move(writing);
         }
     }
@@ -521,7 +522,8 @@ QCoro::Task<void> OfflineInventoryReconciliation::run(std::vector<nlohmann::json
     // 13.
     const std::int64_t stateVersion = storedState ? storedState->version + 1 : 1;
     {
-        auto writing = write(kInventory, kStateType, branchId_, stateVersion, std::move(state), false, std::nullopt, transaction);
+        auto writing =
+            write(kInventory, kStateType, branchId_, stateVersion, std::move(state), false, std::nullopt, transaction);
         co_await std::move(writing);
     }
 }

@@ -27,7 +27,8 @@ public:
 // locally. One object per run; it keeps nothing between runs.
 class OfflineInventoryReconciliation {
 public:
-    static constexpr char kLotRevisionRequired[] = "Supplier inventory acknowledgement requires an authoritative lot revision.";
+    static constexpr char kLotRevisionRequired[] =
+        "Supplier inventory acknowledgement requires an authoritative lot revision.";
     static constexpr char kLotSourceMissing[] = "An unresolved supplier lot has no retained stock source.";
     static constexpr char kInvalidState[] = "The stored offline inventory state is invalid.";
 

@@ -42,8 +42,10 @@ void resolve(SQLite::Database& db, const std::vector<std::string>& ids, std::int
 
     std::map<std::string, Origin> origins;
     {
-        SQLite::Statement read(db, "SELECT \"mutation_id\", \"base_version\", \"aggregate_id\" FROM \"offline_outbox\" "
-                                   "WHERE \"mutation_id\" IN " + in);
+        SQLite::Statement read(db,
+                               "SELECT \"mutation_id\", \"base_version\", \"aggregate_id\" FROM \"offline_outbox\" "
+                               "WHERE \"mutation_id\" IN " +
+                                   in);
         bindOfflineValues(read, values(ids));
         while (read.executeStep()) {
             Origin origin;
@@ -53,9 +55,10 @@ void resolve(SQLite::Database& db, const std::vector<std::string>& ids, std::int
         }
     }
     {
-        SQLite::Statement update(db, "UPDATE \"offline_outbox\" SET \"status\" = 'resolved', \"next_attempt_at\" = NULL, "
-                                     "\"updated_at\" = ? WHERE \"mutation_id\" IN " + in +
-                                     " AND \"status\" NOT IN ('applied', 'replayed')");
+        SQLite::Statement update(db,
+                                 "UPDATE \"offline_outbox\" SET \"status\" = 'resolved', \"next_attempt_at\" = NULL, "
+                                 "\"updated_at\" = ? WHERE \"mutation_id\" IN " +
+                                     in + " AND \"status\" NOT IN ('applied', 'replayed')");
         update.bind(1, now);
         bindOfflineValues(update, values(ids), 2);
         update.exec();
@@ -63,8 +66,10 @@ void resolve(SQLite::Database& db, const std::vector<std::string>& ids, std::int
     // The server's versions of pinned entities, oldest first so the newest wins below.
     std::map<EntityKey, std::string> serverVersions;
     {
-        SQLite::Statement read(db, "SELECT \"partition\", \"entity_type\", \"entity_id\", \"encrypted_details\" FROM "
-                                   "\"offline_conflicts\" WHERE \"mutation_id\" IN " + in +
+        SQLite::Statement read(db,
+                               "SELECT \"partition\", \"entity_type\", \"entity_id\", \"encrypted_details\" FROM "
+                               "\"offline_conflicts\" WHERE \"mutation_id\" IN " +
+                                   in +
                                    " AND \"conflict_id\" LIKE 'change:%' AND \"status\" <> 'resolved' "
                                    "ORDER BY \"updated_at\" ASC");
         bindOfflineValues(read, values(ids));
@@ -75,8 +80,10 @@ void resolve(SQLite::Database& db, const std::vector<std::string>& ids, std::int
         }
     }
     {
-        SQLite::Statement update(db, "UPDATE \"offline_conflicts\" SET \"status\" = 'resolved', \"updated_at\" = ? "
-                                     "WHERE \"mutation_id\" IN " + in + " AND \"status\" <> 'resolved'");
+        SQLite::Statement update(db,
+                                 "UPDATE \"offline_conflicts\" SET \"status\" = 'resolved', \"updated_at\" = ? "
+                                 "WHERE \"mutation_id\" IN " +
+                                     in + " AND \"status\" <> 'resolved'");
         update.bind(1, now);
         bindOfflineValues(update, values(ids), 2);
         update.exec();
@@ -87,37 +94,43 @@ void resolve(SQLite::Database& db, const std::vector<std::string>& ids, std::int
     };
     std::vector<Pinned> pinned;
     {
-        SQLite::Statement read(db, "SELECT \"partition\", \"entity_type\", \"entity_id\", \"pending_mutation_id\" FROM "
-                                   "\"offline_projections\" WHERE \"pending_mutation_id\" IN " + in);
+        SQLite::Statement read(db,
+                               "SELECT \"partition\", \"entity_type\", \"entity_id\", \"pending_mutation_id\" FROM "
+                               "\"offline_projections\" WHERE \"pending_mutation_id\" IN " +
+                                   in);
         bindOfflineValues(read, values(ids));
         while (read.executeStep()) {
-            pinned.push_back({{read.getColumn(0).getString(), read.getColumn(1).getString(), read.getColumn(2).getString()},
-                              read.getColumn(3).getString()});
+            pinned.push_back(
+                {{read.getColumn(0).getString(), read.getColumn(1).getString(), read.getColumn(2).getString()},
+                 read.getColumn(3).getString()});
         }
     }
     for (const auto& row : pinned) {
         const auto& [partition, entityType, entityId] = row.key;
         const auto server = serverVersions.find(row.key);
         const auto origin = origins.find(row.pendingMutationId);
-        const bool createdOffline = origin != origins.end() && !origin->second.baseVersion &&
-                                    origin->second.aggregateId == entityId;
+        const bool createdOffline =
+            origin != origins.end() && !origin->second.baseVersion && origin->second.aggregateId == entityId;
         if (server == serverVersions.end() && createdOffline) {
-            SQLite::Statement remove(db, "DELETE FROM \"offline_projections\" WHERE \"partition\" = ? AND "
-                                         "\"entity_type\" = ? AND \"entity_id\" = ?");
+            SQLite::Statement remove(db,
+                                     "DELETE FROM \"offline_projections\" WHERE \"partition\" = ? AND "
+                                     "\"entity_type\" = ? AND \"entity_id\" = ?");
             bindOfflineValues(remove, {partition, entityType, entityId});
             remove.exec();
             continue;
         }
         if (server != serverVersions.end()) {
-            SQLite::Statement update(db, "UPDATE \"offline_projections\" SET \"version\" = 0, \"encrypted_data\" = ?, "
-                                         "\"pending_mutation_id\" = NULL, \"updated_at\" = ? WHERE \"partition\" = ? "
-                                         "AND \"entity_type\" = ? AND \"entity_id\" = ?");
+            SQLite::Statement update(db,
+                                     "UPDATE \"offline_projections\" SET \"version\" = 0, \"encrypted_data\" = ?, "
+                                     "\"pending_mutation_id\" = NULL, \"updated_at\" = ? WHERE \"partition\" = ? "
+                                     "AND \"entity_type\" = ? AND \"entity_id\" = ?");
             bindOfflineValues(update, {server->second, now, partition, entityType, entityId});
             update.exec();
         } else {
-            SQLite::Statement update(db, "UPDATE \"offline_projections\" SET \"version\" = 0, "
-                                         "\"pending_mutation_id\" = NULL, \"updated_at\" = ? WHERE \"partition\" = ? "
-                                         "AND \"entity_type\" = ? AND \"entity_id\" = ?");
+            SQLite::Statement update(db,
+                                     "UPDATE \"offline_projections\" SET \"version\" = 0, "
+                                     "\"pending_mutation_id\" = NULL, \"updated_at\" = ? WHERE \"partition\" = ? "
+                                     "AND \"entity_type\" = ? AND \"entity_id\" = ?");
             bindOfflineValues(update, {now, partition, entityType, entityId});
             update.exec();
         }
@@ -140,7 +153,8 @@ QCoro::Task<std::optional<std::vector<OfflineMutationRecord>>> OfflineReviewStor
     const auto selected = std::find_if(records.begin(), records.end(),
                                        [&](const OfflineMutationRecord& r) { return r.mutationId == mutationId; });
     if (selected == records.end()) co_return std::nullopt;
-    if (selected->status != OfflineMutationStatus::conflict && selected->status != OfflineMutationStatus::reviewRequired &&
+    if (selected->status != OfflineMutationStatus::conflict &&
+        selected->status != OfflineMutationStatus::reviewRequired &&
         selected->status != OfflineMutationStatus::rejected) {
         co_return std::nullopt;
     }

@@ -20,8 +20,8 @@ public:
 
     // The change and every waiting change that depends on it, transitively, by outbox sequence;
     // none when the change is not waiting for review or any of the set is being sent.
-    QCoro::Task<std::optional<std::vector<OfflineMutationRecord>>> reviewResolutionSet(std::string mutationId,
-                                                                                        OfflineTransaction transaction = {});
+    QCoro::Task<std::optional<std::vector<OfflineMutationRecord>>> reviewResolutionSet(
+        std::string mutationId, OfflineTransaction transaction = {});
 
     // One transaction: the rows go to resolved (applied and replayed rows keep their status),
     // their conflicts close, and the projections they pinned are released: back to the

@@ -13,7 +13,9 @@ using Json = nlohmann::ordered_json;
 Json textOrNull(const std::string& text) { return Json(text); }
 
 std::string_view trimmed(std::string_view text) {
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
@@ -36,12 +38,9 @@ std::string firstCharacters(std::string_view text, std::size_t count) {
 const char* kindOf(const OfflineMutationRecord& record, bool selected) {
     if (!selected) return "dependent";
     switch (record.status) {
-        case OfflineMutationStatus::conflict:
-            return "conflict";
-        case OfflineMutationStatus::reviewRequired:
-            return "review_required";
-        default:
-            return "rejected";
+    case OfflineMutationStatus::conflict: return "conflict";
+    case OfflineMutationStatus::reviewRequired: return "review_required";
+    default: return "rejected";
     }
 }
 

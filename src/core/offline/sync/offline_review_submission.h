@@ -47,7 +47,8 @@ public:
     // it, and whether the stored fingerprint and signature prove that envelope.
     struct Steps {
         std::function<QCoro::Task<nlohmann::json>(OfflineMutationRecord)> decryptOriginalPayload;
-        std::function<nlohmann::ordered_json(const OfflineMutationRecord&, const nlohmann::json&)> unsignedExchangeEnvelope;
+        std::function<nlohmann::ordered_json(const OfflineMutationRecord&, const nlohmann::json&)>
+            unsignedExchangeEnvelope;
         std::function<bool(const OfflineMutationRecord&, const nlohmann::ordered_json&)> verifyPersistedEnvelope;
     };
 

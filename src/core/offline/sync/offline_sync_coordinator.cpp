@@ -121,18 +121,22 @@ QCoro::Task<OfflineReviewOutcome> OfflineSyncCoordinator::submitForReview(
     round_ = placeholder;
 
     OfflineReviewSubmission::Steps steps;
-    steps.decryptOriginalPayload = [this](OfflineMutationRecord record) { return decryptOriginalPayload(std::move(record)); };
+    steps.decryptOriginalPayload = [this](OfflineMutationRecord record) {
+        return decryptOriginalPayload(std::move(record));
+    };
     steps.unsignedExchangeEnvelope = [this](const OfflineMutationRecord& record, const nlohmann::json& payload) {
         return unsignedExchangeEnvelope(record, payload);
     };
-    steps.verifyPersistedEnvelope = [this](const OfflineMutationRecord& record, const nlohmann::ordered_json& envelope) {
+    steps.verifyPersistedEnvelope = [this](const OfflineMutationRecord& record,
+                                           const nlohmann::ordered_json& envelope) {
         return verifyPersistedEnvelope(record, envelope);
     };
     OfflineReviewSubmission submission(*deps_.database, signer_, std::move(steps), registeredVersion_);
     std::optional<OfflineReviewOutcome> outcome;
     std::exception_ptr error;
     try {
-        auto work = submission.submit(std::move(mutationId), std::move(employeeId), OfflineReviewClient(std::move(client)));
+        auto work =
+            submission.submit(std::move(mutationId), std::move(employeeId), OfflineReviewClient(std::move(client)));
         outcome = co_await std::move(work);
     } catch (...) {
         error = std::current_exception();
@@ -288,10 +292,11 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::runRound(std::set<std::s
         planningStates.push_back(*state);
     }
 
-    std::function<QCoro::Task<void>(OfflineTransaction)> apply =
-        [this, projections, checkpoints, receipts, retries, planningStates](OfflineTransaction tx) {
-            return OfflineSyncCoordinator::applyRound(this, projections, checkpoints, receipts, retries, planningStates, std::move(tx));
-        };
+    std::function<QCoro::Task<void>(OfflineTransaction)> apply = [this, projections, checkpoints, receipts, retries,
+                                                                  planningStates](OfflineTransaction tx) {
+        return OfflineSyncCoordinator::applyRound(this, projections, checkpoints, receipts, retries, planningStates,
+                                                  std::move(tx));
+    };
     auto applying = deps_.database->transaction<void>(std::move(apply));
     co_await std::move(applying);
 
@@ -319,12 +324,12 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::runRound(std::set<std::s
 }
 
 QCoro::Task<void> OfflineSyncCoordinator::applyRound(OfflineSyncCoordinator* self,
-                                                    std::vector<OfflineRemoteProjectionWrite> projections,
-                                                    std::vector<OfflineCheckpointWrite> checkpoints,
-                                                    std::vector<OfflineMutationResultWrite> receipts,
-                                                    std::vector<OfflineConsignmentRetryWrite> retries,
-                                                    std::vector<nlohmann::json> planningStates,
-                                                    OfflineTransaction transaction) {
+                                                     std::vector<OfflineRemoteProjectionWrite> projections,
+                                                     std::vector<OfflineCheckpointWrite> checkpoints,
+                                                     std::vector<OfflineMutationResultWrite> receipts,
+                                                     std::vector<OfflineConsignmentRetryWrite> retries,
+                                                     std::vector<nlohmann::json> planningStates,
+                                                     OfflineTransaction transaction) {
     auto applying = self->store_.applyExchange(std::move(projections), std::move(checkpoints), std::move(receipts),
                                                std::move(retries), transaction);
     co_await std::move(applying);
@@ -362,7 +367,8 @@ nlohmann::ordered_json OfflineSyncCoordinator::unsignedExchangeEnvelope(const Of
     envelope["action"] = record.action;
     envelope["aggregateType"] = record.aggregateType;
     envelope["aggregateId"] = record.aggregateId;
-    envelope["baseVersion"] = record.baseVersion ? nlohmann::ordered_json(*record.baseVersion) : nlohmann::ordered_json();
+    envelope["baseVersion"] =
+        record.baseVersion ? nlohmann::ordered_json(*record.baseVersion) : nlohmann::ordered_json();
     envelope["happenedAt"] = offlineInstantText(record.happenedAt);
     envelope["actorEmployeeId"] =
         record.actorEmployeeId ? nlohmann::ordered_json(*record.actorEmployeeId) : nlohmann::ordered_json();
@@ -382,7 +388,8 @@ bool OfflineSyncCoordinator::verifyPersistedEnvelope(const OfflineMutationRecord
                                              core::base64Encode(deps_.keys.signingPublicKey)};
     const auto bare = nlohmann::json::parse(envelope.dump());
     try {
-        const auto persisted = nlohmann::json::parse(persistedOfflineEnvelope(deps_.branchId, deps_.deviceId, bare).dump());
+        const auto persisted =
+            nlohmann::json::parse(persistedOfflineEnvelope(deps_.branchId, deps_.deviceId, bare).dump());
         if (signer_.verifyNow(persisted, signature)) return true;
         // Rows signed before the device and branch wrapper existed.
         return signer_.verifyNow(bare, signature);
@@ -435,7 +442,8 @@ QCoro::Task<nlohmann::ordered_json> OfflineSyncCoordinator::exchangeEnvelope(Off
     co_return envelope;
 }
 
-QCoro::Task<std::optional<OfflineInstant>> OfflineSyncCoordinator::verifiedLegacyTimestamp(OfflineMutationRecord record) {
+QCoro::Task<std::optional<OfflineInstant>> OfflineSyncCoordinator::verifiedLegacyTimestamp(
+    OfflineMutationRecord record) {
     std::optional<nlohmann::json> payload;
     try {
         auto decrypting = decryptOriginalPayload(record);
@@ -463,7 +471,8 @@ QCoro::Task<std::optional<nlohmann::ordered_json>> OfflineSyncCoordinator::store
 
 // ---- Preparing the answer ----
 
-QCoro::Task<std::vector<OfflineMutationResultWrite>> OfflineSyncCoordinator::prepareResults(OfflineExchangeResponse response) {
+QCoro::Task<std::vector<OfflineMutationResultWrite>> OfflineSyncCoordinator::prepareResults(
+    OfflineExchangeResponse response) {
     std::vector<OfflineMutationResultWrite> writes;
     for (const auto& result : response.results) {
         OfflineMutationResultWrite write{.mutationId = result.mutationId,
@@ -478,7 +487,8 @@ QCoro::Task<std::vector<OfflineMutationResultWrite>> OfflineSyncCoordinator::pre
             details["conflict"] = result.conflict ? nlohmann::ordered_json::parse(result.conflict->dump()) : nullptr;
             details["result"] = result.result ? nlohmann::ordered_json::parse(result.result->dump()) : nullptr;
             details["errorCode"] = result.errorCode ? nlohmann::ordered_json(*result.errorCode) : nullptr;
-            auto sealing = cipher_.encryptString(details.dump(), context("offline-conflict", "mutation:" + result.mutationId));
+            auto sealing =
+                cipher_.encryptString(details.dump(), context("offline-conflict", "mutation:" + result.mutationId));
             const auto sealed = co_await std::move(sealing);
             write.encryptedDetails = sealed.toJson().dump();
         }
@@ -487,7 +497,8 @@ QCoro::Task<std::vector<OfflineMutationResultWrite>> OfflineSyncCoordinator::pre
     co_return writes;
 }
 
-QCoro::Task<std::vector<OfflineRemoteProjectionWrite>> OfflineSyncCoordinator::prepareChanges(OfflineExchangeResponse response) {
+QCoro::Task<std::vector<OfflineRemoteProjectionWrite>> OfflineSyncCoordinator::prepareChanges(
+    OfflineExchangeResponse response) {
     std::vector<OfflineRemoteProjectionWrite> writes;
     for (const auto& change : response.changes) {
         std::optional<std::string> origin;
@@ -510,7 +521,8 @@ QCoro::Task<std::vector<OfflineRemoteProjectionWrite>> OfflineSyncCoordinator::p
         std::optional<std::string> encrypted;
         if (change.data) {
             auto sealing = cipher_.encryptString(
-                change.data->dump(), context("offline-projection", change.partition + ":" + change.entityType + ":" + change.entityId));
+                change.data->dump(),
+                context("offline-projection", change.partition + ":" + change.entityType + ":" + change.entityId));
             const auto sealed = co_await std::move(sealing);
             encrypted = sealed.toJson().dump();
         }
@@ -551,7 +563,8 @@ QCoro::Task<std::vector<OfflineConsignmentRetryWrite>> OfflineSyncCoordinator::p
             auto building = exchangeEnvelope(*record);
             const auto envelope = co_await std::move(building);
             if (envelope.value("fingerprint", std::string{}) != *fingerprint) {
-                fail("OFFLINE_RECOVERY_IDENTITY_CONFLICT", "Recovery does not match the original signed operation.", false);
+                fail("OFFLINE_RECOVERY_IDENTITY_CONFLICT", "Recovery does not match the original signed operation.",
+                     false);
             }
             kept = record->fingerprint;
         }

@@ -42,8 +42,8 @@ struct OfflineSyncOutcome {
 class OfflineSyncCoordinator {
 public:
     static constexpr std::array<const char*, 16> kPartitions = {
-        "configuration", "catalog", "inventory", "customers", "orders", "sales",   "payments",   "floor",
-        "kitchen",       "lan_online", "loyalty", "gift_cards", "cash", "workforce", "notifications", "printing"};
+        "configuration", "catalog",    "inventory", "customers",  "orders", "sales",     "payments",      "floor",
+        "kitchen",       "lan_online", "loyalty",   "gift_cards", "cash",   "workforce", "notifications", "printing"};
     static constexpr std::int64_t kMaxChanges = 500;
     static constexpr std::size_t kMaxBatchMutations = 100;
     static constexpr std::size_t kMaxRequestBytes = 1'000'000;
@@ -119,7 +119,8 @@ private:
     QCoro::Task<std::vector<OfflineConsignmentRetryWrite>> prepareConsignmentRetries(OfflineExchangeResponse response);
     QCoro::Task<void> tellObserver(OfflineExchangeResponse response, std::vector<OfflineRemoteProjectionWrite> writes);
     QCoro::Task<std::map<std::string, std::string>> storedCursors();
-    static QCoro::Task<void> applyRound(OfflineSyncCoordinator* self, std::vector<OfflineRemoteProjectionWrite> projections,
+    static QCoro::Task<void> applyRound(OfflineSyncCoordinator* self,
+                                        std::vector<OfflineRemoteProjectionWrite> projections,
                                         std::vector<OfflineCheckpointWrite> checkpoints,
                                         std::vector<OfflineMutationResultWrite> receipts,
                                         std::vector<OfflineConsignmentRetryWrite> retries,

@@ -75,8 +75,7 @@ bool EmployeeSession::hasValidOnlineEmployeeSessionAt(TimePoint time) const {
 }
 
 bool EmployeeSession::hasFreshApprovalSessionAt(TimePoint now) const {
-    return f_.employeeApprovalExpiresAt && *f_.employeeApprovalExpiresAt > now &&
-           hasValidOnlineEmployeeSessionAt(now);
+    return f_.employeeApprovalExpiresAt && *f_.employeeApprovalExpiresAt > now && hasValidOnlineEmployeeSessionAt(now);
 }
 
 EmployeeSession EmployeeSession::copyWith() const {

@@ -25,10 +25,17 @@ nlohmann::json capture(const EmployeeSession& session) {
     auto permissions = session.permissions();
     std::sort(permissions.begin(), permissions.end());  // a fixed order, so a reordered list still matches
     return nlohmann::json::array({
-        session.employeeId(), session.name(), optionalText(session.roleId()), optionalText(session.roleName()),
-        optionalText(session.employeeSessionToken()), optionalInstant(session.employeeSessionExpiresAt()),
-        optionalInstant(session.employeeApprovalExpiresAt()), session.isClockedIn(), permissions,
-        deepCopy(session.offlineSessionLease()), deepCopy(session.openTimeClockEntry()),
+        session.employeeId(),
+        session.name(),
+        optionalText(session.roleId()),
+        optionalText(session.roleName()),
+        optionalText(session.employeeSessionToken()),
+        optionalInstant(session.employeeSessionExpiresAt()),
+        optionalInstant(session.employeeApprovalExpiresAt()),
+        session.isClockedIn(),
+        permissions,
+        deepCopy(session.offlineSessionLease()),
+        deepCopy(session.openTimeClockEntry()),
     });
 }
 

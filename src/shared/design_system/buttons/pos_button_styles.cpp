@@ -18,7 +18,9 @@ QColor PosResolvedButtonStyles::navigationBackDiscOutline(bool focused) const {
     return palette_.edge(QColor::fromRgba(palette_.dark() ? 0xFF2C2C2E : 0xFFE8E8ED));
 }
 
-PosResolvedButtonStyles PosButtonStyles::of(const QQuickItem* item) { return PosResolvedButtonStyles(PosColors::of(item)); }
+PosResolvedButtonStyles PosButtonStyles::of(const QQuickItem* item) {
+    return PosResolvedButtonStyles(PosColors::of(item));
+}
 
 PosButtonStylesAttached* PosButtonStyles::qmlAttachedProperties(QObject* object) {
     return new PosButtonStylesAttached(object);
@@ -27,8 +29,8 @@ PosButtonStylesAttached* PosButtonStyles::qmlAttachedProperties(QObject* object)
 PosButtonStylesAttached::PosButtonStylesAttached(QObject* attachee)
     : QObject(attachee), item_(norvek::toolkit::attacheeItem(attachee)) {
     if (!item_) return;
-    connect(norvek::toolkit::ScopeTracker::of<PosThemeScope>(item_, this), &norvek::toolkit::ScopeTracker::changed, this,
-            &PosButtonStylesAttached::changed);
+    connect(norvek::toolkit::ScopeTracker::of<PosThemeScope>(item_, this), &norvek::toolkit::ScopeTracker::changed,
+            this, &PosButtonStylesAttached::changed);
 }
 
 }  // namespace norvek::ds

@@ -99,9 +99,7 @@ void PosCalendarState::setYearMode(bool on) {
 
 bool PosCalendarState::canShowPrevious() const { return !first_.isValid() || shown_ > first_; }
 
-bool PosCalendarState::canShowNext() const {
-    return !last_.isValid() || shown_.addMonths(1) <= last_;
-}
+bool PosCalendarState::canShowNext() const { return !last_.isValid() || shown_.addMonths(1) <= last_; }
 
 void PosCalendarState::setTypedText(const QString& text) {
     if (typed_ == text) return;
@@ -145,7 +143,8 @@ bool PosCalendarState::choose(const QString& isoDate) {
 void PosCalendarState::chooseYear(int year) {
     // Same month in the chosen year, pulled into the range.
     QDate month(year, shown_.month(), 1);
-    if (first_.isValid() && month < QDate(first_.year(), first_.month(), 1)) month = QDate(first_.year(), first_.month(), 1);
+    if (first_.isValid() && month < QDate(first_.year(), first_.month(), 1))
+        month = QDate(first_.year(), first_.month(), 1);
     if (last_.isValid() && month > last_) month = QDate(last_.year(), last_.month(), 1);
     yearMode_ = false;
     show(month);

@@ -33,7 +33,9 @@ QDate PosDateFieldRules::toDate(const QVariant& value) {
     }
 }
 
-QString PosDateFieldRules::isoText(const QDate& date) { return date.isValid() ? norvek::ds::formatIsoDate(date) : QString(); }
+QString PosDateFieldRules::isoText(const QDate& date) {
+    return date.isValid() ? norvek::ds::formatIsoDate(date) : QString();
+}
 
 QString PosDateFieldRules::validIsoDate(const QString& text) {
     const auto date = tryParseIsoDate(text);

@@ -36,12 +36,8 @@ public:
     Q_INVOKABLE static QString formatIsoDate(const QVariant& date) { return isoText(toDate(date)); }
 
     // Suffix of the date field: a clear button while it holds text (when clearable).
-    Q_INVOKABLE static bool dateShowsClear(bool clearable, const QString& text) {
-        return clearable && !text.isEmpty();
-    }
-    Q_INVOKABLE static QString clearTooltip(const QString& label) {
-        return QStringLiteral("Clear ") + label.toLower();
-    }
+    Q_INVOKABLE static bool dateShowsClear(bool clearable, const QString& text) { return clearable && !text.isEmpty(); }
+    Q_INVOKABLE static QString clearTooltip(const QString& label) { return QStringLiteral("Clear ") + label.toLower(); }
     Q_INVOKABLE static QString chooseTooltip(const QString& label) {
         return QStringLiteral("Choose ") + label.toLower();
     }
@@ -53,8 +49,8 @@ public:
     // { firstDate, lastDate, initialDate } as text.
     Q_INVOKABLE static QVariantMap birthdayRange(const QVariant& today = {});
     // Where the picker opens for the field text.
-    Q_INVOKABLE static QString datePickerStart(const QString& text, const QVariant& firstDate,
-                                               const QVariant& lastDate, const QVariant& initialDate);
+    Q_INVOKABLE static QString datePickerStart(const QString& text, const QVariant& firstDate, const QVariant& lastDate,
+                                               const QVariant& initialDate);
     // Where the time picker opens, as "HH:mm".
     Q_INVOKABLE static QString timePickerStart(const QString& text);
     Q_INVOKABLE static QString timeText(int hour, int minute);

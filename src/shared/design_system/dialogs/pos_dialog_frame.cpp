@@ -46,8 +46,8 @@ double posBottomSheetMaxHeight(double availableHeight, double viewInsetsVertical
     return std::max(0.0, availableHeight - viewInsetsVertical - 60);
 }
 
-double PosDialogFrame::dialogWidth(int choiceCount, const QString& size, double constraintsMaxWidth,
-                                   double screenWidth, double dialogInset) const {
+double PosDialogFrame::dialogWidth(int choiceCount, const QString& size, double constraintsMaxWidth, double screenWidth,
+                                   double dialogInset) const {
     std::optional<PosDialogConstraints> constraints;
     if (constraintsMaxWidth > 0) constraints = PosDialogConstraints{.maxWidth = constraintsMaxWidth};
     return posStandardDialogBox(choiceCount >= 0 ? std::optional(choiceCount) : std::nullopt,

@@ -20,7 +20,7 @@ struct PosDialogSizeEntry {
 };
 
 inline constexpr PosDialogSizeEntry kPosDialogSizes[] = {
-    {PosDialogSize::compact, "compact", 420},   {PosDialogSize::medium, "medium", 420},
+    {PosDialogSize::compact, "compact", 420},     {PosDialogSize::medium, "medium", 420},
     {PosDialogSize::selection, "selection", 760}, {PosDialogSize::picker, "picker", 960},
     {PosDialogSize::workflow, "workflow", 1200},
 };
@@ -67,8 +67,8 @@ public:
 
     // choiceCount < 0 and an empty size mean "not given"; a constraints maximum width that
     // is not a positive number means "no constraints"; a negative inset means the default.
-    Q_INVOKABLE double dialogWidth(int choiceCount, const QString& size, double constraintsMaxWidth,
-                                   double screenWidth, double dialogInset = -1) const;
+    Q_INVOKABLE double dialogWidth(int choiceCount, const QString& size, double constraintsMaxWidth, double screenWidth,
+                                   double dialogInset = -1) const;
     Q_INVOKABLE bool isNarrow(double screenWidth) const { return posIsNarrowScreen(screenWidth); }
     Q_INVOKABLE double bottomSheetMaxHeight(double availableHeight, double viewInsetsVertical) const {
         return posBottomSheetMaxHeight(availableHeight, viewInsetsVertical);

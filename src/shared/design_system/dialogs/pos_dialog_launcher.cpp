@@ -42,9 +42,9 @@ QCoro::Task<QVariant> showPosDesignDialog(QQuickItem* context, QString file, QVa
     if (owner) {
         result = co_await owner->show(context, component, barrierDismissible, properties);
     } else {
-        Route* route = navigator->createRoute(component, {{"kind", Route::Dialog},
-                                                          {"barrierDismissible", barrierDismissible},
-                                                          {"properties", properties}});
+        Route* route = navigator->createRoute(
+            component,
+            {{"kind", Route::Dialog}, {"barrierDismissible", barrierDismissible}, {"properties", properties}});
         result = co_await navigator->push(route);
     }
     co_return result;
@@ -53,7 +53,7 @@ QCoro::Task<QVariant> showPosDesignDialog(QQuickItem* context, QString file, QVa
 QCoro::Task<bool> confirmPosDiscardChanges(QQuickItem* context, PosDialogOwner* owner) {
     const QVariant result =
         co_await showPosDesignDialog(context, QStringLiteral("dialogs/PosDiscardChangesDialog.qml"), {}, true, owner);
-    co_return result.typeId() == QMetaType::Bool && result.toBool();
+    co_return result.typeId() == QMetaType::Bool&& result.toBool();
 }
 
 }  // namespace norvek::ds

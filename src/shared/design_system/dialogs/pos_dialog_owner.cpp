@@ -19,9 +19,8 @@ QCoro::Task<QVariant> PosDialogOwner::show(QQuickItem* context, QQmlComponent* c
     RouteNavigator* navigator = RouteNavigator::rootOf(context);
     if (!navigator) navigator = qobject_cast<RouteNavigator*>(context);  // the navigator itself
     if (!navigator || !component) co_return QVariant();
-    Route* route = navigator->createRoute(component, {{"kind", Route::Dialog},
-                                                      {"barrierDismissible", barrierDismissible},
-                                                      {"properties", properties}});
+    Route* route = navigator->createRoute(
+        component, {{"kind", Route::Dialog}, {"barrierDismissible", barrierDismissible}, {"properties", properties}});
     co_return co_await push(navigator, route);
 }
 

@@ -96,7 +96,8 @@ QCoro::Task<bool> PosDraftGuardState::askConfirmLeave() {
         QJSValue wrapped = engine->newQObject(&waiter);
         QJSEngine::setObjectOwnership(&waiter, QJSEngine::CppOwnership);
         answer.property(QStringLiteral("then"))
-            .callWithInstance(answer, {wrapped.property(QStringLiteral("resolve")), wrapped.property(QStringLiteral("reject"))});
+            .callWithInstance(
+                answer, {wrapped.property(QStringLiteral("resolve")), wrapped.property(QStringLiteral("reject"))});
         co_return co_await qCoro(&waiter, &PromiseWaiter::settled);
     }
     co_return answer.toBool();

@@ -14,8 +14,7 @@ constexpr const char* kRecordName = "pos-modal-stack-state";
 
 PosModalStackState* PosModalStackState::of(RouteNavigator* navigator) {
     if (!navigator) return nullptr;
-    if (auto* found = navigator->findChild<PosModalStackState*>(kRecordName, Qt::FindDirectChildrenOnly))
-        return found;
+    if (auto* found = navigator->findChild<PosModalStackState*>(kRecordName, Qt::FindDirectChildrenOnly)) return found;
     auto* record = new PosModalStackState(navigator);
     record->setObjectName(kRecordName);
     return record;

@@ -21,9 +21,7 @@ using norvek::toolkit::RouteNavigator;
 
 namespace {
 
-bool isFunction(const QJSValue& value) {
-    return value.isCallable();
-}
+bool isFunction(const QJSValue& value) { return value.isCallable(); }
 
 std::vector<PosDropdownOption> optionsOf(const QVariantList& items) {
     std::vector<PosDropdownOption> out;
@@ -34,7 +32,8 @@ std::vector<PosDropdownOption> optionsOf(const QVariantList& items) {
             const QVariantMap map = item.toMap();
             option.hasText = map.contains(QStringLiteral("text"));
             option.text = map.value(QStringLiteral("text")).toString();
-            option.value = map.contains(QStringLiteral("value")) ? map.value(QStringLiteral("value")) : QVariant(option.text);
+            option.value =
+                map.contains(QStringLiteral("value")) ? map.value(QStringLiteral("value")) : QVariant(option.text);
             option.enabled = map.value(QStringLiteral("enabled"), true).toBool();
             const QVariant display = map.value(QStringLiteral("display"));
             if (qobject_cast<QQmlComponent*>(display.value<QObject*>())) option.display = display;
@@ -56,9 +55,7 @@ QCoro::Task<void> present(QPointer<RouteNavigator> navigator, QPointer<Route> ro
 
 }  // namespace
 
-PosDropdownState::PosDropdownState(QObject* parent) : QObject(parent) {
-    rebuildTree();
-}
+PosDropdownState::PosDropdownState(QObject* parent) : QObject(parent) { rebuildTree(); }
 
 PosDropdownState::~PosDropdownState() {
     watchWindow(false);
@@ -97,9 +94,7 @@ void PosDropdownState::rebuildRows() {
     emit highlightChanged();
 }
 
-const PosDropdownTree& PosDropdownState::tree() const {
-    return *tree_;
-}
+const PosDropdownTree& PosDropdownState::tree() const { return *tree_; }
 
 void PosDropdownState::setLabel(const QString& label) {
     if (label_ == label) return;
@@ -165,9 +160,7 @@ void PosDropdownState::setIsPlaceholder(const QJSValue& function) {
     emit currentChanged();
 }
 
-void PosDropdownState::setValidator(const QJSValue& function) {
-    validator_ = function;
-}
+void PosDropdownState::setValidator(const QJSValue& function) { validator_ = function; }
 
 void PosDropdownState::setSearchable(const QVariant& searchable) {
     searchable_ = searchable;
@@ -186,13 +179,9 @@ void PosDropdownState::setAnchor(QQuickItem* anchor) {
     emit menuChanged();
 }
 
-bool PosDropdownState::enabled() const {
-    return isFunction(action_) && !items_.isEmpty();
-}
+bool PosDropdownState::enabled() const { return isFunction(action_) && !items_.isEmpty(); }
 
-bool PosDropdownState::hasSelection() const {
-    return tree_->indexOf(current_) >= 0;
-}
+bool PosDropdownState::hasSelection() const { return tree_->indexOf(current_) >= 0; }
 
 QString PosDropdownState::displayText() const {
     const int index = tree_->indexOf(current_);
@@ -213,9 +202,7 @@ bool PosDropdownState::placeholderLook() const {
     return isFunction(isPlaceholder_) && call(isPlaceholder_, current_).toBool();
 }
 
-norvek::toolkit::Route* PosDropdownState::menuRoute() const {
-    return route_;
-}
+norvek::toolkit::Route* PosDropdownState::menuRoute() const { return route_; }
 
 bool PosDropdownState::searchFlag() const {
     std::optional<bool> forced;
@@ -223,9 +210,7 @@ bool PosDropdownState::searchFlag() const {
     return tree_->searchFlag(forced);
 }
 
-bool PosDropdownState::isTree() const {
-    return tree_->isTree();
-}
+bool PosDropdownState::isTree() const { return tree_->isTree(); }
 
 void PosDropdownState::setSearchText(const QString& text) {
     if (searchText_ == text) return;
@@ -234,13 +219,9 @@ void PosDropdownState::setSearchText(const QString& text) {
     rebuildRows();
 }
 
-QString PosDropdownState::searchLabel() const {
-    return QStringLiteral("Search ") + label_.toLower();
-}
+QString PosDropdownState::searchLabel() const { return QStringLiteral("Search ") + label_.toLower(); }
 
-QString PosDropdownState::searchPlaceholder() const {
-    return searchLabel() + QStringLiteral("...");
-}
+QString PosDropdownState::searchPlaceholder() const { return searchLabel() + QStringLiteral("..."); }
 
 QVariantList PosDropdownState::rows() const {
     const bool searching = !PosDropdownTree::queryOf(searchText_).isEmpty();
@@ -265,7 +246,8 @@ QVariantList PosDropdownState::rows() const {
             {QStringLiteral("divider"), i > 0},
             {QStringLiteral("hasChildren"), row.hasChildren},
             {QStringLiteral("childrenShown"), row.childrenShown},
-            {QStringLiteral("foldIcon"), (searching || !folded) ? PosDropdownTokens::kFoldOpenIcon : PosDropdownTokens::kFoldClosedIcon},
+            {QStringLiteral("foldIcon"),
+             (searching || !folded) ? PosDropdownTokens::kFoldOpenIcon : PosDropdownTokens::kFoldClosedIcon},
             {QStringLiteral("foldTooltip"),
              ((searching || !folded) ? QStringLiteral("Collapse ") : QStringLiteral("Expand ")) + label},
             {QStringLiteral("foldEnabled"), !searching},
@@ -285,9 +267,7 @@ void PosDropdownState::setHighlightedRow(int row) {
     emit highlightChanged();
 }
 
-QString PosDropdownState::optionLabelOf(const QVariant& value) const {
-    return tree_->optionLabel(value);
-}
+QString PosDropdownState::optionLabelOf(const QVariant& value) const { return tree_->optionLabel(value); }
 
 void PosDropdownState::setCurrent(const QVariant& current) {
     if (current_ == current && current_.isValid() == current.isValid()) return;
@@ -327,7 +307,8 @@ void PosDropdownState::openMenu() {
         menu_, {{QStringLiteral("name"), QStringLiteral("dropdown-menu")},
                 {QStringLiteral("kind"), int(Route::Popup)},
                 {QStringLiteral("barrierDismissible"), false},
-                {QStringLiteral("properties"), QVariantMap{{QStringLiteral("dropdown"), QVariant::fromValue<QObject*>(this)}}}});
+                {QStringLiteral("properties"),
+                 QVariantMap{{QStringLiteral("dropdown"), QVariant::fromValue<QObject*>(this)}}}});
     route_ = route;
     connect(route, &Route::finished, this, [this, route] {
         if (route_ != route) return;
@@ -388,12 +369,8 @@ bool PosDropdownState::handleKey(int key) {
         }
     };
     switch (key) {
-    case Qt::Key_Down:
-        step(1);
-        return true;
-    case Qt::Key_Up:
-        step(-1);
-        return true;
+    case Qt::Key_Down: step(1); return true;
+    case Qt::Key_Up: step(-1); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -408,8 +385,7 @@ bool PosDropdownState::handleKey(int key) {
         closeMenu();
         emit focusRequested();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -69,7 +69,7 @@ public:
 
     Q_INVOKABLE static qreal itemHeight(bool touch, qreal textScale = 1.0);
     Q_INVOKABLE static norvek::ds::PosDropdownItemStyle itemStyle(const norvek::ds::PosPalette& palette, bool enabled,
-                                                                 bool highlighted);
+                                                                  bool highlighted);
     // The menu's width for the width the field's box is given, on a screen `screenWidth` wide.
     Q_INVOKABLE static qreal menuWidth(qreal fieldWidth, qreal screenWidth);
     // The sideways move that keeps a menu starting at `fieldX` 20 from both screen sides.

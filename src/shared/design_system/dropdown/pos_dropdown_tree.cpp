@@ -24,13 +24,9 @@ PosDropdownTree::PosDropdownTree(std::vector<PosDropdownOption> options, LabelOf
     hierarchy_.emplace(indices, keyOf, parentKeyOf);
 }
 
-bool PosDropdownTree::isNone(const QVariant& value) {
-    return !value.isValid() || value.isNull();
-}
+bool PosDropdownTree::isNone(const QVariant& value) { return !value.isValid() || value.isNull(); }
 
-QString PosDropdownTree::queryOf(const QString& searchText) {
-    return searchText.trimmed().toLower();
-}
+QString PosDropdownTree::queryOf(const QString& searchText) { return searchText.trimmed().toLower(); }
 
 int PosDropdownTree::indexOf(const QVariant& value) const {
     for (size_t i = 0; i < options_.size(); ++i) {
@@ -53,9 +49,7 @@ bool PosDropdownTree::searchFlag(std::optional<bool> searchable) const {
     return std::all_of(labels_.begin(), labels_.end(), [](const QString& label) { return !label.isEmpty(); });
 }
 
-bool PosDropdownTree::hasChildren(int option) const {
-    return !hierarchy_->children(option).empty();
-}
+bool PosDropdownTree::hasChildren(int option) const { return !hierarchy_->children(option).empty(); }
 
 QString PosDropdownTree::pathText(int option) const {
     QStringList labels;

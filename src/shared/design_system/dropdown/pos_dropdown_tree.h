@@ -27,8 +27,8 @@ struct PosDropdownOption {
 struct PosDropdownRow {
     int option = -1;
     int depth = 0;
-    QList<bool> guides;     // per outer level: a connector line runs past this row
-    bool isLast = false;    // last shown child of its parent (or last shown root)
+    QList<bool> guides;   // per outer level: a connector line runs past this row
+    bool isLast = false;  // last shown child of its parent (or last shown root)
     bool hasChildren = false;
     bool childrenShown = false;
 };

@@ -20,6 +20,8 @@ void PosMessageHost::dismiss() {
     emit messageChanged();
 }
 
-PosMessageHost* PosMessageHost::of(const QQuickItem* item) { return norvek::toolkit::nearestScope<PosMessageHost>(item); }
+PosMessageHost* PosMessageHost::of(const QQuickItem* item) {
+    return norvek::toolkit::nearestScope<PosMessageHost>(item);
+}
 
 }  // namespace norvek::ds

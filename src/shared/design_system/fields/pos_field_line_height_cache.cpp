@@ -46,7 +46,8 @@ PosFieldLineHeightCache& PosFieldLineHeightCache::shared() {
     return *cache;
 }
 
-double PosFieldLineHeightCache::measureLineHeight(const PosTextStyle& style, double scale, Qt::LayoutDirection direction) {
+double PosFieldLineHeightCache::measureLineHeight(const PosTextStyle& style, double scale,
+                                                  Qt::LayoutDirection direction) {
     const double factor = scale > 0 ? scale : 1.0;
     // A style with a set line height lays every line out at that height.
     if (style.lineHeight > 0) return style.lineHeight * factor;

@@ -103,8 +103,8 @@ QList<PosFormLayout::Unit> PosFormLayout::units() const {
     for (const auto& group : posGroupFormChoices(children)) {
         Unit unit;
         for (int index : group) unit.items << items[index];
-        unit.child = group.size() > 1 ? PosFormChild{.kind = PosFormChild::Kind::ChoiceGroup}
-                                      : children[size_t(group.front())];
+        unit.child =
+            group.size() > 1 ? PosFormChild{.kind = PosFormChild::Kind::ChoiceGroup} : children[size_t(group.front())];
         out.push_back(unit);
     }
     return out;

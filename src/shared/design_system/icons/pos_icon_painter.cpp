@@ -47,11 +47,10 @@ QString PosIconDocuments::document(const PosLineIconData& icon) {
 
 QString PosIconDocuments::glyphDocument(const QString& path) {
     QString escaped = path.toHtmlEscaped();
-    return QStringLiteral(
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"><path d=\"") +
-           escaped +
-           QStringLiteral("\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.7\" stroke-linecap=\"round\" "
-                          "stroke-linejoin=\"round\"/></svg>");
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"><path d=\"") + escaped +
+           QStringLiteral(
+               "\" fill=\"none\" stroke=\"#000\" stroke-width=\"1.7\" stroke-linecap=\"round\" "
+               "stroke-linejoin=\"round\"/></svg>");
 }
 
 int PosIconDocuments::documentsBuilt() { return built; }
@@ -122,9 +121,9 @@ void PosIconPainter::paint(QPainter* painter) {
     } else if (!path_.isEmpty()) {
         image = PosIconDocuments::render(PosIconDocuments::glyphDocument(path_).toUtf8(), qRound(edge * ratio), color_);
     } else if (source_.isValid()) {
-        const QString file = source_.isLocalFile() ? source_.toLocalFile()
+        const QString file = source_.isLocalFile()                      ? source_.toLocalFile()
                              : source_.scheme() == QLatin1String("qrc") ? QStringLiteral(":") + source_.path()
-                                                                       : source_.toString();
+                                                                        : source_.toString();
         QImage plain(file);
         if (plain.isNull()) return;
         plain = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied)

@@ -88,8 +88,8 @@ qreal posChoiceGroupChildWidth(int childCount, qreal width) {
     return (width - (columns - 1) * kGap) / columns;
 }
 
-std::vector<PosFormCell> posFlowCells(const std::vector<qreal>& widths, const std::vector<qreal>& heights,
-                                      qreal total, qreal columnGap, qreal rowGap) {
+std::vector<PosFormCell> posFlowCells(const std::vector<qreal>& widths, const std::vector<qreal>& heights, qreal total,
+                                      qreal columnGap, qreal rowGap) {
     std::vector<PosFormCell> out;
     qreal x = 0;
     qreal y = 0;

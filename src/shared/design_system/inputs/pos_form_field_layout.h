@@ -45,7 +45,7 @@ qreal posChoiceGroupChildWidth(int childCount, qreal width);
 
 // Flows children of the given widths into rows of `total` width: `columnGap` between
 // neighbours, `rowGap` between rows; row heights come from `heights`.
-std::vector<PosFormCell> posFlowCells(const std::vector<qreal>& widths, const std::vector<qreal>& heights,
-                                      qreal total, qreal columnGap, qreal rowGap);
+std::vector<PosFormCell> posFlowCells(const std::vector<qreal>& widths, const std::vector<qreal>& heights, qreal total,
+                                      qreal columnGap, qreal rowGap);
 
 }  // namespace norvek::ds

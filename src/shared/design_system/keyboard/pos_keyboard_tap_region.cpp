@@ -13,13 +13,9 @@ QList<PosKeyboardTapRegion*>& regions() {
 
 }  // namespace
 
-PosKeyboardTapRegion::PosKeyboardTapRegion(QQuickItem* parent) : QQuickItem(parent) {
-    regions().append(this);
-}
+PosKeyboardTapRegion::PosKeyboardTapRegion(QQuickItem* parent) : QQuickItem(parent) { regions().append(this); }
 
-PosKeyboardTapRegion::~PosKeyboardTapRegion() {
-    regions().removeAll(this);
-}
+PosKeyboardTapRegion::~PosKeyboardTapRegion() { regions().removeAll(this); }
 
 void PosKeyboardTapRegion::setGroupId(QObject* groupId) {
     if (groupId_ == groupId) return;

@@ -7,9 +7,8 @@ namespace norvek::ds {
 
 PosKeyboardType PosKeyboardType::fromName(const QString& name, bool isSigned, bool isDecimal) {
     static const std::pair<const char*, Kind> kinds[] = {
-        {"text", Kind::text},     {"multiline", Kind::multiline}, {"number", Kind::number},
-        {"phone", Kind::phone},   {"datetime", Kind::datetime},   {"email", Kind::email},
-        {"url", Kind::url},
+        {"text", Kind::text},         {"multiline", Kind::multiline}, {"number", Kind::number}, {"phone", Kind::phone},
+        {"datetime", Kind::datetime}, {"email", Kind::email},         {"url", Kind::url},
     };
     for (const auto& [text, kind] : kinds) {
         if (name == QLatin1String(text)) return {kind, isSigned, isDecimal};

@@ -10,20 +10,20 @@ namespace {
 
 using Kind = PosKeyboardType::Kind;
 
-QVariantMap textKey(const QString& face, const QString& id, int flex = 1, const QString& role = QStringLiteral("character"),
-                    const QString& label = {}) {
+QVariantMap textKey(const QString& face, const QString& id, int flex = 1,
+                    const QString& role = QStringLiteral("character"), const QString& label = {}) {
     QString announced = label;
     if (announced.isEmpty()) announced = face == QLatin1String("Space") ? face : QStringLiteral("Type ") + face;
-    return {{"id", id}, {"face", face}, {"icon", 0}, {"flex", flex}, {"role", role},
-            {"selected", false}, {"label", announced}, {"tooltip", QString()}};
+    return {{"id", id},     {"face", face},      {"icon", 0},          {"flex", flex},
+            {"role", role}, {"selected", false}, {"label", announced}, {"tooltip", QString()}};
 }
 
 QVariantMap textKey(const QString& face) { return textKey(face, QStringLiteral("pos-key-") + face); }
 
 QVariantMap iconKey(int icon, const QString& id, const QString& label, const QString& tooltip, int flex = 1,
                     const QString& role = QStringLiteral("function"), bool selected = false) {
-    return {{"id", id}, {"face", QString()}, {"icon", icon}, {"flex", flex}, {"role", role},
-            {"selected", selected}, {"label", label}, {"tooltip", tooltip}};
+    return {{"id", id},     {"face", QString()},    {"icon", icon},   {"flex", flex},
+            {"role", role}, {"selected", selected}, {"label", label}, {"tooltip", tooltip}};
 }
 
 QVariantMap emptyCell() { return {{"id", QString()}, {"flex", 1}}; }
@@ -126,12 +126,15 @@ QVariantList PosOnScreenKeyboard::rows() const {
     if (type_.isNumeric()) return {};
     if (symbols_) {
         QVariantList fifth = row({"/", "?", "R", "\u20AC", "\u00A3", "\u00A5"});
-        QVariantList sixth{textKey(QStringLiteral("ABC"), QStringLiteral("pos-key-letters"), 2, QStringLiteral("function")),
-                           spaceKey(), backspaceKey(2), enterKey(2)};
+        QVariantList sixth{
+            textKey(QStringLiteral("ABC"), QStringLiteral("pos-key-letters"), 2, QStringLiteral("function")),
+            spaceKey(), backspaceKey(2), enterKey(2)};
         return {row({"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}),
                 row({"!", "@", "#", "$", "%", "^", "&", "*", "(", ")"}),
                 row({"`", "~", "-", "_", "=", "+", "[", "]", "{", "}"}),
-                row({"\\", "|", ";", ":", "'", "\"", ",", ".", "<", ">"}), fifth, sixth};
+                row({"\\", "|", ";", ":", "'", "\"", ",", ".", "<", ">"}),
+                fifth,
+                sixth};
     }
     const auto letters = [this](const char* chars) {
         QVariantList out;
@@ -145,12 +148,13 @@ QVariantList PosOnScreenKeyboard::rows() const {
     third.append(case_ == capsLock
                      ? iconKey(kCapsIcon, QStringLiteral("pos-key-shift"), QStringLiteral("Turn off Caps Lock"),
                                QStringLiteral("Caps Lock on"), 2, QStringLiteral("function"), true)
-                     : iconKey(kShiftIcon, QStringLiteral("pos-key-shift"), QStringLiteral("Shift"), QStringLiteral("Shift"), 2,
-                               QStringLiteral("function"), case_ != lower));
+                     : iconKey(kShiftIcon, QStringLiteral("pos-key-shift"), QStringLiteral("Shift"),
+                               QStringLiteral("Shift"), 2, QStringLiteral("function"), case_ != lower));
     third.append(letters("zxcvbnm"));
     third.append(backspaceKey(2));
-    QVariantList fourth{textKey(QStringLiteral("?123"), QStringLiteral("pos-key-symbols"), 2, QStringLiteral("function")),
-                        textKey(QStringLiteral(",")), spaceKey(), textKey(QStringLiteral(".")), enterKey(2)};
+    QVariantList fourth{
+        textKey(QStringLiteral("?123"), QStringLiteral("pos-key-symbols"), 2, QStringLiteral("function")),
+        textKey(QStringLiteral(",")), spaceKey(), textKey(QStringLiteral(".")), enterKey(2)};
     return {letters("qwertyuiop"), letters("asdfghjkl"), third, fourth};
 }
 
@@ -164,10 +168,11 @@ QVariantList PosOnScreenKeyboard::numericCells() const {
         for (int digit = 1; digit <= 9; ++digit) out.append(textKey(QString::number(digit)));
     }
     if (extras.size() > 2) {
-        out.append(extrasShown_ ? textKey(QStringLiteral("123"), QStringLiteral("pos-key-numeric-extras"), 1,
-                                          QStringLiteral("function"), QStringLiteral("Digits"))
-                                : textKey(extras.mid(0, 3).join(QLatin1Char(' ')), QStringLiteral("pos-key-numeric-extras"), 1,
-                                          QStringLiteral("function"), QStringLiteral("More symbols")));
+        out.append(extrasShown_
+                       ? textKey(QStringLiteral("123"), QStringLiteral("pos-key-numeric-extras"), 1,
+                                 QStringLiteral("function"), QStringLiteral("Digits"))
+                       : textKey(extras.mid(0, 3).join(QLatin1Char(' ')), QStringLiteral("pos-key-numeric-extras"), 1,
+                                 QStringLiteral("function"), QStringLiteral("More symbols")));
     } else if (extras.size() == 2) {
         out.append(textKey(extras[1]));
     } else {
@@ -189,15 +194,22 @@ void PosOnScreenKeyboard::pressKey(const QString& id) {
     if (!id.startsWith(prefix)) return;
     const QString name = id.mid(prefix.size());
     // Keys play the selection click; the navigation row does not.
-    const bool navigation = name == QLatin1String("previous") || name == QLatin1String("next") || name == QLatin1String("close");
+    const bool navigation =
+        name == QLatin1String("previous") || name == QLatin1String("next") || name == QLatin1String("close");
     if (!navigation && PosHaptics::isEnabled()) PosHaptics().selectionClick();
 
-    if (name == QLatin1String("previous")) emit previousRequested();
-    else if (name == QLatin1String("next")) emit nextRequested();
-    else if (name == QLatin1String("close")) emit closeRequested();
-    else if (name == QLatin1String("backspace")) emit backspaceRequested();
-    else if (name == QLatin1String("enter")) emit enterRequested();
-    else if (name == QLatin1String("space")) emit insertRequested(QStringLiteral(" "));
+    if (name == QLatin1String("previous"))
+        emit previousRequested();
+    else if (name == QLatin1String("next"))
+        emit nextRequested();
+    else if (name == QLatin1String("close"))
+        emit closeRequested();
+    else if (name == QLatin1String("backspace"))
+        emit backspaceRequested();
+    else if (name == QLatin1String("enter"))
+        emit enterRequested();
+    else if (name == QLatin1String("space"))
+        emit insertRequested(QStringLiteral(" "));
     else if (name == QLatin1String("shift")) {
         case_ = case_ == lower ? shift : case_ == shift ? capsLock : lower;
         emit changed();
@@ -208,7 +220,8 @@ void PosOnScreenKeyboard::pressKey(const QString& id) {
     } else if (name == QLatin1String("numeric-extras")) {
         extrasShown_ = !extrasShown_;
         emit changed();
-    } else if (!type_.isNumeric() && !symbols_ && name.size() == 1 && name[0] >= QLatin1Char('a') && name[0] <= QLatin1Char('z')) {
+    } else if (!type_.isNumeric() && !symbols_ && name.size() == 1 && name[0] >= QLatin1Char('a') &&
+               name[0] <= QLatin1Char('z')) {
         emit insertRequested(case_ == lower ? name : name.toUpper());
         if (case_ == shift) {
             case_ = lower;

@@ -159,11 +159,13 @@ PosKeyboardLayout PosOnScreenKeyboardHostState::layout() const {
 QSizeF PosOnScreenKeyboardHostState::keyboardSize() const {
     const QSizeF viewport = host_ ? host_->size() : QSizeF();
     const auto current = layout();
-    if (dragged_.contains(current)) return PosKeyboardSize::clamp(dragged_[current], lastType_, symbols_, viewport, true);
+    if (dragged_.contains(current))
+        return PosKeyboardSize::clamp(dragged_[current], lastType_, symbols_, viewport, true);
     if (preferences_ && preferences_->keyboardSizes().contains(current)) {
         return PosKeyboardSize::clamp(preferences_->keyboardSizes()[current], lastType_, symbols_, viewport, true);
     }
-    return PosKeyboardSize::clamp(PosKeyboardSize::defaultSize(lastType_, symbols_), lastType_, symbols_, viewport, false);
+    return PosKeyboardSize::clamp(PosKeyboardSize::defaultSize(lastType_, symbols_), lastType_, symbols_, viewport,
+                                  false);
 }
 
 void PosOnScreenKeyboardHostState::applyEdit(const QString& commit, int replaceFrom, int replaceLength) {
@@ -237,8 +239,10 @@ void PosOnScreenKeyboardHostState::moveFocus(bool forward, bool closeWhenUnavail
     movingFocus_ = false;
     if (!origin) return;
     origin->forceActiveFocus();
-    if (closeWhenUnavailable) completeAndClose();
-    else syncFocusedField();
+    if (closeWhenUnavailable)
+        completeAndClose();
+    else
+        syncFocusedField();
 }
 
 bool PosOnScreenKeyboardHostState::hasOtherEligibleEditable() const {
@@ -291,8 +295,8 @@ void PosOnScreenKeyboardHostState::revealActiveField() {
     const qreal keyboardTop = keyboardTopInScene();
     for (QQuickItem* it = target->parentItem(); it; it = it->parentItem()) {
         if (!it->inherits("QQuickFlickable")) continue;
-        const QRectF wanted =
-            target->mapRectToScene(QRectF(0, 0, target->width(), target->height())).adjusted(0, -kRevealMargin, 0, kRevealMargin);
+        const QRectF wanted = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()))
+                                  .adjusted(0, -kRevealMargin, 0, kRevealMargin);
         const QRectF view = it->mapRectToScene(QRectF(0, 0, it->width(), it->height()));
         const qreal visibleBottom = std::min(view.bottom(), keyboardTop);
         qreal shift = 0;
@@ -300,17 +304,17 @@ void PosOnScreenKeyboardHostState::revealActiveField() {
         if (wanted.top() - shift < view.top()) shift = wanted.top() - view.top();
         if (shift == 0) continue;
         const qreal contentY = it->property("contentY").toReal();
-        const qreal maxY =
-            std::max(0.0, it->property("contentHeight").toReal() - it->height() + kBottomGap + keyboardHeight() + kRevealMargin);
+        const qreal maxY = std::max(
+            0.0, it->property("contentHeight").toReal() - it->height() + kBottomGap + keyboardHeight() + kRevealMargin);
         it->setProperty("contentY", std::clamp(contentY + shift, 0.0, maxY));
     }
 }
 
 void PosOnScreenKeyboardHostState::resizeBy(qreal dx, qreal dy, int horizontalDirection, bool vertical) {
     if (!field_ || !host_) return;
-    const QSizeF next = PosKeyboardSize::clamp(
-        PosKeyboardSize::dragged(keyboardSize(), QPointF(dx, dy), horizontalDirection, vertical), lastType_, symbols_,
-        host_->size(), true);
+    const QSizeF next =
+        PosKeyboardSize::clamp(PosKeyboardSize::dragged(keyboardSize(), QPointF(dx, dy), horizontalDirection, vertical),
+                               lastType_, symbols_, host_->size(), true);
     pending_ = layout();
     dragged_[*pending_] = next;
     emit sizeChanged();

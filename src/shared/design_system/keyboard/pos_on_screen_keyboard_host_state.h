@@ -37,7 +37,8 @@ public:
     static constexpr int kMaxFocusSteps = 100;
     static constexpr qreal kBottomGap = 16;
     static constexpr qreal kRevealMargin = 20;
-    static inline const QString kSaveFailed = QStringLiteral("Could not remember keyboard size. Resize it again to retry.");
+    static inline const QString kSaveFailed =
+        QStringLiteral("Could not remember keyboard size. Resize it again to retry.");
 
     explicit PosOnScreenKeyboardHostState(QObject* parent = nullptr);
 

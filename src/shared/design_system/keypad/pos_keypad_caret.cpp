@@ -42,7 +42,9 @@ void PosKeypadCaret::restart() {
     if (showCaret_ && !reducedMotion_) timer_.start();
 }
 
-QString PosKeypadEntryRules::currencyPrefix(const QString& currency) { return core::formatPosKeypadMoney(QString(), currency); }
+QString PosKeypadEntryRules::currencyPrefix(const QString& currency) {
+    return core::formatPosKeypadMoney(QString(), currency);
+}
 
 QString PosKeypadEntryRules::localiseDecimal(const QString& text, const QString& currency) {
     if (currency.trimmed().isEmpty()) return text;

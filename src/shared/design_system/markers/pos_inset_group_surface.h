@@ -15,9 +15,7 @@ class PosInsetGroupSurface : public norvek::toolkit::Scope {
 public:
     explicit PosInsetGroupSurface(QQuickItem* parent = nullptr) : Scope(parent) {}
 
-    static bool filledOf(const QQuickItem* item) {
-        return norvek::toolkit::underScope<PosInsetGroupSurface>(item);
-    }
+    static bool filledOf(const QQuickItem* item) { return norvek::toolkit::underScope<PosInsetGroupSurface>(item); }
     static PosInsetGroupSurfaceAttached* qmlAttachedProperties(QObject* object);
 };
 

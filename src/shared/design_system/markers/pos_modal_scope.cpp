@@ -13,14 +13,18 @@ QColor PosModalScope::canvas(const QQuickItem* item) {
     return PosColors::of(item).groupedCanvas();
 }
 
-PosModalScopeAttached* PosModalScope::qmlAttachedProperties(QObject* object) { return new PosModalScopeAttached(object); }
+PosModalScopeAttached* PosModalScope::qmlAttachedProperties(QObject* object) {
+    return new PosModalScopeAttached(object);
+}
 
 PosModalScopeAttached::PosModalScopeAttached(QObject* attachee)
     : QObject(attachee), item_(norvek::toolkit::attacheeItem(attachee)) {
     if (!item_) return;
-    connect(ScopeTracker::of<PosModalScope>(item_, this), &ScopeTracker::changed, this, &PosModalScopeAttached::changed);
+    connect(ScopeTracker::of<PosModalScope>(item_, this), &ScopeTracker::changed, this,
+            &PosModalScopeAttached::changed);
     connect(ScopeTracker::of<PosModalBody>(item_, this), &ScopeTracker::changed, this, &PosModalScopeAttached::changed);
-    connect(ScopeTracker::of<PosThemeScope>(item_, this), &ScopeTracker::changed, this, &PosModalScopeAttached::changed);
+    connect(ScopeTracker::of<PosThemeScope>(item_, this), &ScopeTracker::changed, this,
+            &PosModalScopeAttached::changed);
 }
 
 }  // namespace norvek::ds

@@ -47,7 +47,9 @@ public:
     QColor shadowColor() const;
     QColor popupShadowColor() const;
     double edgeWidth() const { return PosModalShadows::edgeWidth(item_); }
-    QColor edgeColor() const { return edgeWidth() > 0 ? QColor::fromRgba(PosModalShadows::kEdgeColor) : QColor(Qt::transparent); }
+    QColor edgeColor() const {
+        return edgeWidth() > 0 ? QColor::fromRgba(PosModalShadows::kEdgeColor) : QColor(Qt::transparent);
+    }
     Q_INVOKABLE QVariantList of(const QVariantList& shadows) const { return PosModalShadows::of(item_, shadows); }
 
 signals:

@@ -37,9 +37,7 @@ private:
     QColor color_;
 };
 
-bool isColumn(const QQuickItem* item) {
-    return item->inherits("QQuickColumn") || item->inherits("QQuickColumnLayout");
-}
+bool isColumn(const QQuickItem* item) { return item->inherits("QQuickColumn") || item->inherits("QQuickColumnLayout"); }
 
 // An empty spacer: a plain item with nothing in it.
 bool isEmptyBox(const QQuickItem* item) {
@@ -122,7 +120,10 @@ void PosModalTableRegion::rewatch() {
     // The body's padding and the siblings that follow in a column decide the bleed and the line.
     const QQuickItem* through = this;
     for (QQuickItem* it = parentItem(); it; through = it, it = it->parentItem()) {
-        watched_ << connect(it, &QQuickItem::parentChanged, this, [this] { rewatch(); polish(); });
+        watched_ << connect(it, &QQuickItem::parentChanged, this, [this] {
+            rewatch();
+            polish();
+        });
         if (auto* body = qobject_cast<PosModalBody*>(it)) {
             watched_ << connect(body, &PosModalBody::scopeDataChanged, this, [this] { polish(); });
             watched_ << connect(body, &QQuickItem::widthChanged, this, [this] { polish(); });

@@ -92,7 +92,8 @@ void PosScrollBehaviorAttached::rewatch() {
     watched_.clear();
     for (auto* scope = norvek::toolkit::nearestScope<PosScrollBehavior>(item_.data()); scope;
          scope = norvek::toolkit::nearestScope<PosScrollBehavior>(scope)) {
-        watched_.append(connect(scope, &PosScrollBehavior::scopeDataChanged, this, &PosScrollBehaviorAttached::changed));
+        watched_.append(
+            connect(scope, &PosScrollBehavior::scopeDataChanged, this, &PosScrollBehaviorAttached::changed));
     }
 }
 

@@ -58,11 +58,11 @@ int PosPhoneFieldState::numberMaxLength() const {
 QVariantList PosPhoneFieldState::countries() {
     QVariantList out;
     for (const auto& country : posPhoneCountries()) {
-        out << QVariantMap{{QStringLiteral("value"), q(country.isoCode)},
-                           {QStringLiteral("text"), q(country.name) + QStringLiteral(" (+") + q(country.dialCode) +
-                                                         QLatin1Char(')')},
-                           {QStringLiteral("search"), searchText(country)},
-                           {QStringLiteral("flag"), q(country.flag())}};
+        out << QVariantMap{
+            {QStringLiteral("value"), q(country.isoCode)},
+            {QStringLiteral("text"), q(country.name) + QStringLiteral(" (+") + q(country.dialCode) + QLatin1Char(')')},
+            {QStringLiteral("search"), searchText(country)},
+            {QStringLiteral("flag"), q(country.flag())}};
     }
     return out;
 }

@@ -34,8 +34,8 @@ QCoro::Task<std::optional<QString>> showCameraCodeScanner(QQuickItem* context, s
     });
     QVariantMap properties;
     properties.insert(QStringLiteral("controller"), QVariant::fromValue<QObject*>(state));
-    auto showing = showPosDesignDialog(context, QStringLiteral("scanner/CameraScannerDialog.qml"), properties, false,
-                                       nullptr);
+    auto showing =
+        showPosDesignDialog(context, QStringLiteral("scanner/CameraScannerDialog.qml"), properties, false, nullptr);
     closeWhenGone(std::move(showing), guard);
     if (!*outcome && guard) {
         // finished comes once only: a signal that fires again would resume a finished wait.

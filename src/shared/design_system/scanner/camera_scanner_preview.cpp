@@ -5,17 +5,17 @@
 
 namespace norvek::ds {
 
-CameraScannerPreview::CameraScannerPreview(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+CameraScannerPreview::CameraScannerPreview(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 void CameraScannerPreview::setSource(const QUrl& source) {
     if (source_ == source) return;
     source_ = source;
     // Only pictures on this terminal: a local file or one built into the program.
     QString path;
-    if (source.isLocalFile()) path = source.toLocalFile();
-    else if (source.scheme() == QLatin1String("qrc")) path = QLatin1Char(':') + source.path();
+    if (source.isLocalFile())
+        path = source.toLocalFile();
+    else if (source.scheme() == QLatin1String("qrc"))
+        path = QLatin1Char(':') + source.path();
     picture_ = path.isEmpty() ? QImage() : QImage(path);
     emit changed();
     update();
@@ -48,8 +48,8 @@ void CameraScannerPreview::paint(QPainter* painter) {
     // Cover the area, cropping the picture's overflow evenly on both sides.
     const qreal scale = std::max(area.width() / picture_.width(), area.height() / picture_.height());
     const QSizeF shown(area.width() / scale, area.height() / scale);
-    const QRectF from((picture_.width() - shown.width()) / 2, (picture_.height() - shown.height()) / 2,
-                      shown.width(), shown.height());
+    const QRectF from((picture_.width() - shown.width()) / 2, (picture_.height() - shown.height()) / 2, shown.width(),
+                      shown.height());
     painter->drawImage(area, picture_, from);
 }
 

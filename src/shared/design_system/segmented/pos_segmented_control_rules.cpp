@@ -19,7 +19,9 @@ bool PosSegmentedControlRules::choosable(const QVariant& segment, bool hasAction
     return hasAction && PosSegment::fromVariant(segment).enabled;
 }
 
-bool PosSegmentedControlRules::segmentEnabled(const QVariant& segment) { return PosSegment::fromVariant(segment).enabled; }
+bool PosSegmentedControlRules::segmentEnabled(const QVariant& segment) {
+    return PosSegment::fromVariant(segment).enabled;
+}
 
 int PosSegmentedControlRules::selectedIndex(const QVariantList& segments, const QVariant& value) {
     for (int i = 0; i < segments.size(); ++i) {

@@ -6,9 +6,7 @@
 
 namespace norvek::ds {
 
-bool PosSettingsLayout::isBleedRow(const QObject* row) {
-    return row && row->property("settingsBleedRow").toBool();
-}
+bool PosSettingsLayout::isBleedRow(const QObject* row) { return row && row->property("settingsBleedRow").toBool(); }
 
 QString PosSettingsLayout::linkTitleRole(bool destructive, bool hasTap) {
     if (!hasTap) return QStringLiteral("textMuted");

@@ -68,7 +68,9 @@ public:
 
     Q_INVOKABLE static bool fieldRowWide(double width) { return width >= kFieldRowBreak; }
 
-    Q_INVOKABLE static QString statusTagFillRole(bool attention) { return attention ? "warningSurface" : "surfaceMuted"; }
+    Q_INVOKABLE static QString statusTagFillRole(bool attention) {
+        return attention ? "warningSurface" : "surfaceMuted";
+    }
     Q_INVOKABLE static QString statusTagBorderRole(bool attention) { return attention ? "warningBorder" : "border"; }
     Q_INVOKABLE static QString commandTextRole(bool enabled) { return enabled ? "textStrong" : "textPlaceholder"; }
     Q_INVOKABLE static QString copyTitleRole(bool enabled) { return enabled ? "textStrong" : "textMuted"; }

@@ -40,7 +40,8 @@ PosSettingsOption PosSettingsOption::fromVariant(const QVariant& option) {
     result.value = map.value(QStringLiteral("value"));
     result.label = map.value(QStringLiteral("label")).toString();
     result.description = map.value(QStringLiteral("description")).toString();
-    result.preview = settingsPreviewNamed(map.value(QStringLiteral("preview")).toString()).value_or(PosSettingsPreview::list);
+    result.preview =
+        settingsPreviewNamed(map.value(QStringLiteral("preview")).toString()).value_or(PosSettingsPreview::list);
     return result;
 }
 

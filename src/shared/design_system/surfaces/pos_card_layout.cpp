@@ -6,8 +6,7 @@
 namespace norvek::ds {
 
 PosActionCardEdge PosCardLayout::actionCardEdge(bool selected, bool darkPalette, bool inModal) {
-    return {.outline = !selected && (darkPalette || inModal),
-            .shadow = !selected && !darkPalette && !inModal};
+    return {.outline = !selected && (darkPalette || inModal), .shadow = !selected && !darkPalette && !inModal};
 }
 
 int PosCardLayout::gridColumns(double width, int cardCount, bool inDialogRoute) {
@@ -26,9 +25,7 @@ double PosCardLayout::gridCellWidth(double width, int cellsPerRow) {
     return std::max(0.0, (width - 10.0 * (cellsPerRow - 1)) / cellsPerRow);
 }
 
-double PosCardLayout::pickerSplitHeight(double screenHeight) {
-    return std::clamp(screenHeight * 0.6, 380.0, 560.0);
-}
+double PosCardLayout::pickerSplitHeight(double screenHeight) { return std::clamp(screenHeight * 0.6, 380.0, 560.0); }
 
 double PosCardLayout::pickerFactWidth(const QString& label, double width, double textScale) {
     if (width < 300 * textScale) return width;

@@ -10,9 +10,9 @@ enum class PosInsetActionTone { normal, link, destructive };
 
 // How an inset group card sits on its background.
 struct PosInsetGroupSurfaceStyle {
-    QString fillRole;      // palette role of the card's fill
-    QString borderColor;   // "" none, "edge" the modal hairline (#12000000), else a palette role
-    bool shadow = false;   // the three floating shadows
+    QString fillRole;     // palette role of the card's fill
+    QString borderColor;  // "" none, "edge" the modal hairline (#12000000), else a palette role
+    bool shadow = false;  // the three floating shadows
     bool operator==(const PosInsetGroupSurfaceStyle&) const = default;
 };
 

@@ -9,9 +9,7 @@ QMarginsF PosNoticeLayout::toastInsets(double width, double bottomClearance) {
     return QMarginsF(std::max(16.0, width - 420 - 16), 16, 16, bottomClearance + 16);
 }
 
-double PosNoticeLayout::cornerCardWidth(double screenWidth) {
-    return std::clamp(screenWidth - 40, 0.0, 384.0);
-}
+double PosNoticeLayout::cornerCardWidth(double screenWidth) { return std::clamp(screenWidth - 40, 0.0, 384.0); }
 
 double PosNoticeLayout::blinkOpacity(double v) { return 0.25 + 0.75 * std::abs(2 * v - 1); }
 

@@ -11,10 +11,10 @@ struct DeviceNotification {
     QString id;
     QString title = QStringLiteral("Notification");
     QString body;
-    QString destination;       // the navigation destination it belongs to
-    QStringList recordIds;     // the records it is linked to
-    bool attention = false;    // flagged for attention
-    bool seen = false;         // marked seen on this terminal
+    QString destination;     // the navigation destination it belongs to
+    QStringList recordIds;   // the records it is linked to
+    bool attention = false;  // flagged for attention
+    bool seen = false;       // marked seen on this terminal
 
     bool needsAttention() const { return attention && !seen; }
     bool operator==(const DeviceNotification&) const = default;

@@ -13,7 +13,8 @@ void PosNotificationController::setNotifications(QList<DeviceNotification> notif
 
 int PosNotificationController::attentionCountForDestination(const QString& destination) const {
     if (destination == QLatin1String("End actions")) {
-        return attentionCountForDestination(QStringLiteral("Cash-up")) + attentionCountForDestination(QStringLiteral("Day end"));
+        return attentionCountForDestination(QStringLiteral("Cash-up")) +
+               attentionCountForDestination(QStringLiteral("Day end"));
     }
     QSet<QString> keys;
     for (const auto& n : notifications_) {

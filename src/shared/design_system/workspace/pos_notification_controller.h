@@ -47,7 +47,8 @@ private:
 class PosNotificationScope : public norvek::toolkit::Scope {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(norvek::ds::PosNotificationController* controller READ controller WRITE setController NOTIFY scopeDataChanged)
+    Q_PROPERTY(
+        norvek::ds::PosNotificationController* controller READ controller WRITE setController NOTIFY scopeDataChanged)
 public:
     explicit PosNotificationScope(QQuickItem* parent = nullptr) : Scope(parent) {}
 

@@ -8,9 +8,9 @@
 #include <limits>
 
 using namespace norvek::offline;
+using nlohmann::json;
 using norvek::offline::testing::ReplicaFixture;
 using norvek::testing::waitForResult;
-using nlohmann::json;
 
 namespace {
 
@@ -38,8 +38,9 @@ OfflinePlainProjectionWrite saleWrite(const std::string& id) {
 }
 
 json product(double onHand, const std::string& branch = "branch-1") {
-    return {{"id", "p-1"}, {"inventoryLevels", json::array({{{"branchId", branch}, {"onHand", onHand}},
-                                                              {{"branchId", "other"}, {"onHand", 99}}})}};
+    return {{"id", "p-1"},
+            {"inventoryLevels",
+             json::array({{{"branchId", branch}, {"onHand", onHand}}, {{"branchId", "other"}, {"onHand", 99}}})}};
 }
 
 OfflinePlainProjectionWrite productWrite(json data, std::optional<OfflineProjectionRecord> expected) {
@@ -94,13 +95,23 @@ TEST(OfflineCommit, StoresOneSignedSealedMutationWithItsProjections) {
     EXPECT_EQ(payload["lines"][0]["qty"], 2);
 
     // The signature covers the persisted envelope of exactly what was stored.
-    json envelope = {{"mutationId", "m-1"}, {"sequence", 1}, {"domain", "sales"}, {"action", "sale.create"},
-                     {"aggregateType", "sale"}, {"aggregateId", "sale-m-1"}, {"baseVersion", 4},
-                     {"happenedAt", "2026-01-01T00:00:00.123456Z"}, {"actorEmployeeId", "e-1"},
-                     {"dependencyIds", json::array()}, {"policyRefs", json::array({{{"type", "tax"}, {"id", "t-1"}, {"version", 3}}})},
-                     {"payloadVersion", "sale.v1"}, {"payload", payload}, {"signingKeyVersion", 2}};
+    json envelope = {{"mutationId", "m-1"},
+                     {"sequence", 1},
+                     {"domain", "sales"},
+                     {"action", "sale.create"},
+                     {"aggregateType", "sale"},
+                     {"aggregateId", "sale-m-1"},
+                     {"baseVersion", 4},
+                     {"happenedAt", "2026-01-01T00:00:00.123456Z"},
+                     {"actorEmployeeId", "e-1"},
+                     {"dependencyIds", json::array()},
+                     {"policyRefs", json::array({{{"type", "tax"}, {"id", "t-1"}, {"version", 3}}})},
+                     {"payloadVersion", "sale.v1"},
+                     {"payload", payload},
+                     {"signingKeyVersion", 2}};
     const auto persisted = json::parse(persistedOfflineEnvelope("branch-1", "device-1", envelope).dump());
-    OfflineMutationSignature signature{2, record->fingerprint, record->signature, "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo="};
+    OfflineMutationSignature signature{2, record->fingerprint, record->signature,
+                                       "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo="};
     EXPECT_TRUE(f.runtime->signer().verifyNow(persisted, signature));
 
     const auto projection = waitForResult(f.database->projection("sales", "sale", "sale-m-1"));
@@ -116,42 +127,92 @@ TEST(OfflineCommit, RefusalsLeaveNothingWrittenAndTheSequenceUnchanged) {
     const std::string bigText(262'133, 'x');  // {"data":"..."} is then exactly 262,144 bytes
     struct Case {
         const char* name;
-        std::function<void(ReplicaFixture&, OfflineMutationIntent&, OfflinePlainProjectionWrite&, OfflineRuntime::CommitOptions&)> setUp;
+        std::function<void(ReplicaFixture&, OfflineMutationIntent&, OfflinePlainProjectionWrite&,
+                           OfflineRuntime::CommitOptions&)>
+            setUp;
         const char* message;
     } cases[] = {
         {"no opening hours stored", [](auto& f, auto&, auto&, auto&) { f.openingHours.reset(); },
-         "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have changed."},
-        {"hours that do not allow now", [](auto& f, auto&, auto&, auto&) { f.openingHours = norvek::core::PosOperatingHoursPolicy{true, {}}; },
-         "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have changed."},
-        {"additional write without a check", [](auto&, auto&, auto&, auto& o) { o.additionalProjections.push_back(saleWrite("x")); },
+         "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have "
+         "changed."},
+        {"hours that do not allow now",
+         [](auto& f, auto&, auto&, auto&) {
+             f.openingHours = norvek::core::PosOperatingHoursPolicy{true, {}};
+         },
+         "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have "
+         "changed."},
+        {"additional write without a check",
+         [](auto&, auto&, auto&, auto& o) { o.additionalProjections.push_back(saleWrite("x")); },
          "Additional local projections require a previous-state check."},
-        {"expected none but a row exists", [](auto&, auto&, auto& w, auto&) { w = saleWrite("seeded"); w.precondition = OfflineProjectionPrecondition{}; },
+        {"expected none but a row exists",
+         [](auto&, auto&, auto& w, auto&) {
+             w = saleWrite("seeded");
+             w.precondition = OfflineProjectionPrecondition{};
+         },
          "Local stock or catalog data changed. Review the latest values and try again."},
-        {"same causal key twice", [](auto&, auto&, auto&, auto& o) { o.causalTailKey = "till"; o.causalTailKeys = {"till"}; },
+        {"same causal key twice",
+         [](auto&, auto&, auto&, auto& o) {
+             o.causalTailKey = "till";
+             o.causalTailKeys = {"till"};
+         },
          "Offline causal tail key is invalid."},
-        {"21 causal keys", [](auto&, auto&, auto&, auto& o) { for (int k = 0; k < 21; ++k) o.causalTailKeys.push_back("k" + std::to_string(k)); },
+        {"21 causal keys",
+         [](auto&, auto&, auto&, auto& o) {
+             for (int k = 0; k < 21; ++k) o.causalTailKeys.push_back("k" + std::to_string(k));
+         },
          "Offline causal tail key is invalid."},
-        {"untrimmed causal key", [](auto&, auto&, auto&, auto& o) { o.causalTailKeys = {" till"}; }, "Offline causal tail key is invalid."},
-        {"entity scope among the causal keys", [](auto&, auto&, auto&, auto& o) { o.causalTailKey = "s"; o.entityCausalTail = OfflineEntityCausalTail{"s", {"e"}, {}}; },
+        {"untrimmed causal key", [](auto&, auto&, auto&, auto& o) { o.causalTailKeys = {" till"}; },
+         "Offline causal tail key is invalid."},
+        {"entity scope among the causal keys",
+         [](auto&, auto&, auto&, auto& o) {
+             o.causalTailKey = "s";
+             o.entityCausalTail = OfflineEntityCausalTail{"s", {"e"}, {}};
+         },
          "Offline entity causal scope is invalid."},
-        {"entity key of 161 characters", [](auto&, auto&, auto&, auto& o) { o.entityCausalTail = OfflineEntityCausalTail{"s", {std::string(161, 'e')}, {}}; },
+        {"entity key of 161 characters",
+         [](auto&, auto&, auto&, auto& o) {
+             o.entityCausalTail = OfflineEntityCausalTail{"s", {std::string(161, 'e')}, {}};
+         },
          "Offline entity causal scope is invalid."},
-        {"authority of another employee", [](auto& f, auto& i, auto&, auto&) { i.actorEmployeeId = "e-1"; f.authority = json{{"employeeId", "e-2"}}; },
+        {"authority of another employee",
+         [](auto& f, auto& i, auto&, auto&) {
+             i.actorEmployeeId = "e-1";
+             f.authority = json{{"employeeId", "e-2"}};
+         },
          "Offline actor authority does not match the mutation actor."},
-        {"blank mutation id", [](auto&, auto& i, auto&, auto&) { i.mutationId = " m"; }, "Offline mutation identity is invalid."},
-        {"domain of 97 characters", [](auto&, auto& i, auto&, auto&) { i.domain = std::string(97, 'd'); }, "Offline mutation identity is invalid."},
-        {"negative base version", [](auto&, auto& i, auto&, auto&) { i.baseVersion = -1; }, "Offline mutation base version is invalid."},
-        {"untrimmed dependency", [](auto&, auto& i, auto&, auto&) { i.dependencyIds = {"a", "b "}; }, "Offline mutation dependencies are invalid."},
-        {"51 dependencies", [](auto&, auto& i, auto&, auto&) { for (int k = 0; k < 51; ++k) i.dependencyIds.push_back("d" + std::to_string(k)); },
+        {"blank mutation id", [](auto&, auto& i, auto&, auto&) { i.mutationId = " m"; },
+         "Offline mutation identity is invalid."},
+        {"domain of 97 characters", [](auto&, auto& i, auto&, auto&) { i.domain = std::string(97, 'd'); },
+         "Offline mutation identity is invalid."},
+        {"negative base version", [](auto&, auto& i, auto&, auto&) { i.baseVersion = -1; },
+         "Offline mutation base version is invalid."},
+        {"untrimmed dependency",
+         [](auto&, auto& i, auto&, auto&) {
+             i.dependencyIds = {"a", "b "};
+         },
          "Offline mutation dependencies are invalid."},
-        {"policy version 0", [](auto&, auto& i, auto&, auto&) { i.policyRefs = {{"tax", "t", 0}}; }, "Offline mutation policy references are invalid."},
-        {"payload one byte too large", [&](auto&, auto& i, auto&, auto&) { i.payload = {{"data", bigText + "x"}}; },
+        {"51 dependencies",
+         [](auto&, auto& i, auto&, auto&) {
+             for (int k = 0; k < 51; ++k) i.dependencyIds.push_back("d" + std::to_string(k));
+         },
+         "Offline mutation dependencies are invalid."},
+        {"policy version 0",
+         [](auto&, auto& i, auto&, auto&) {
+             i.policyRefs = {{"tax", "t", 0}};
+         },
+         "Offline mutation policy references are invalid."},
+        {"payload one byte too large",
+         [&](auto&, auto& i, auto&, auto&) {
+             i.payload = {{"data", bigText + "x"}};
+         },
          "Offline mutation payload exceeds 256 KiB."},
-        {"projection written twice", [](auto&, auto&, auto& w, auto& o) {
+        {"projection written twice",
+         [](auto&, auto&, auto& w, auto& o) {
              auto again = w;
              again.precondition = OfflineProjectionPrecondition{};
              o.additionalProjections.push_back(again);
-         }, "An offline transaction cannot write a projection twice."},
+         },
+         "An offline transaction cannot write a projection twice."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +250,8 @@ TEST(OfflineCommit, AProjectionThatCannotBeSealedFailsAfterTheEarlierChecks) {
     } cases[] = {
         {"nothing else wrong", [](auto&, auto&) {}, sealingMessage},
         {"no opening hours stored", [](auto& f, auto&) { f.openingHours.reset(); },
-         "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have changed."},
+         "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have "
+         "changed."},
         {"blank mutation id", [](auto&, auto& i) { i.mutationId = " m"; }, "Offline mutation identity is invalid."},
     };
     for (const auto& c : cases) {
@@ -212,7 +274,9 @@ TEST(OfflineCommit, PayloadLimitIsExactly256KiB) {
     const std::string text(262'133, 'x');
     waitForResult(f.runtime->commit(intent("m-1", {{"data", text}}), saleWrite("m-1")));
     EXPECT_EQ(waitForResult(f.database->mutation("m-1"))->sequence, 1);
-    EXPECT_EQ(messageOf([&] { waitForResult(f.runtime->commit(intent("m-2", {{"data", text + "y"}}), saleWrite("m-2"))); }),
+    EXPECT_EQ(messageOf([&] {
+                  waitForResult(f.runtime->commit(intent("m-2", {{"data", text + "y"}}), saleWrite("m-2")));
+              }),
               "Offline mutation payload exceeds 256 KiB.");
     EXPECT_EQ(f.scalar(R"(SELECT COUNT(*) FROM "offline_outbox")"), 1);
 }
@@ -239,7 +303,8 @@ TEST(OfflineCommit, PreconditionsCompareTheWholeStoredState) {
         const auto message = messageOf([&] {
             waitForResult(f.runtime->commit(intent(std::string("m-") + c.name), productWrite(product(10), expected)));
         });
-        EXPECT_EQ(message, c.passes ? "no failure" : "Local stock or catalog data changed. Review the latest values and try again.");
+        EXPECT_EQ(message, c.passes ? "no failure"
+                                    : "Local stock or catalog data changed. Review the latest values and try again.");
     }
     (void)row;
 }
@@ -247,7 +312,8 @@ TEST(OfflineCommit, PreconditionsCompareTheWholeStoredState) {
 TEST(OfflineCommit, JournalsStockMovementsAndKeepsFractionalStock) {
     ReplicaFixture f;
     const auto seeded = seedProduct(f, 10);
-    const auto seedJournal = waitForResult(f.runtime->readProjection("inventory", "physical_inventory_journal", "seed"));
+    const auto seedJournal =
+        waitForResult(f.runtime->readProjection("inventory", "physical_inventory_journal", "seed"));
     ASSERT_TRUE(seedJournal.has_value());
     EXPECT_EQ(seedJournal->json()["productDeltas"], json({{"p-1", "10.0"}}));
 
@@ -255,7 +321,8 @@ TEST(OfflineCommit, JournalsStockMovementsAndKeepsFractionalStock) {
     waitForResult(f.runtime->commit(sale, productWrite(product(8), seeded)));
     const auto journal = waitForResult(f.runtime->readProjection("inventory", "physical_inventory_journal", "sale-1"));
     ASSERT_TRUE(journal.has_value());
-    EXPECT_EQ(journal->json(), json::parse(R"({"contractVersion":1,"mutationId":"sale-1","sequence":2,"action":"sale.create",
+    EXPECT_EQ(journal->json(),
+              json::parse(R"({"contractVersion":1,"mutationId":"sale-1","sequence":2,"action":"sale.create",
         "uploadId":"upload-7","refundId":"refund-3","branchId":"branch-1","completed":false,
         "productDeltas":{"p-1":"-2.0"},"lotDeltas":{},"lotDocuments":{}})"));
     const auto journalRow = waitForResult(f.database->projection("inventory", "physical_inventory_journal", "sale-1"));
@@ -267,7 +334,8 @@ TEST(OfflineCommit, JournalsStockMovementsAndKeepsFractionalStock) {
     waitForResult(f.runtime->commit(intent("sale-2"), productWrite(product(2.5), eight)));
     const auto stored = waitForResult(f.runtime->readProjection("catalog", "product", "p-1"));
     EXPECT_EQ(stored->json()["inventoryLevels"][0]["onHand"], 2.5);
-    const auto halfJournal = waitForResult(f.runtime->readProjection("inventory", "physical_inventory_journal", "sale-2"));
+    const auto halfJournal =
+        waitForResult(f.runtime->readProjection("inventory", "physical_inventory_journal", "sale-2"));
     EXPECT_EQ(halfJournal->json()["productDeltas"], json({{"p-1", "-5.5"}}));
 
     // A write that moves no stock of this branch journals nothing.
@@ -284,7 +352,8 @@ TEST(OfflineCommit, CausalTailsChainCommitsUnderOneKey) {
     options.causalTailKey = "till:1";
     waitForResult(f.runtime->commit(intent("m-1"), saleWrite("m-1"), options));
     // Settled or not, the last mutation under the key is a dependency.
-    waitForResult(f.database->run([](SQLite::Database& db) { db.exec(R"(UPDATE "offline_outbox" SET "status" = 'applied')"); }));
+    waitForResult(
+        f.database->run([](SQLite::Database& db) { db.exec(R"(UPDATE "offline_outbox" SET "status" = 'applied')"); }));
     auto second = intent("m-2");
     second.dependencyIds = {"earlier"};
     waitForResult(f.runtime->commit(second, saleWrite("m-2"), options));
@@ -309,11 +378,13 @@ TEST(OfflineCommit, EntityTailsCountOnlyUnsettledMutations) {
     waitForResult(f.runtime->commit(intent("m-2"), saleWrite("m-2"), options));
     EXPECT_EQ(waitForResult(f.database->mutation("m-2"))->dependencyIds, (std::vector<std::string>{"m-1"}));
 
-    waitForResult(f.database->run([](SQLite::Database& db) { db.exec(R"(UPDATE "offline_outbox" SET "status" = 'replayed')"); }));
+    waitForResult(
+        f.database->run([](SQLite::Database& db) { db.exec(R"(UPDATE "offline_outbox" SET "status" = 'replayed')"); }));
     options.entityCausalTail = OfflineEntityCausalTail{"tables", {"t-1"}, {}};
     waitForResult(f.runtime->commit(intent("m-3"), saleWrite("m-3"), options));
     EXPECT_TRUE(waitForResult(f.database->mutation("m-3"))->dependencyIds.empty());
-    EXPECT_EQ(waitForResult(f.database->metadataText("tables")), R"({"t-2":"m-1","t-1":"m-3","t-3":"m-1","t-4":"m-2"})");
+    EXPECT_EQ(waitForResult(f.database->metadataText("tables")),
+              R"({"t-2":"m-1","t-1":"m-3","t-3":"m-1","t-4":"m-2"})");
 }
 
 TEST(OfflineCommit, ActorAuthorityComesFromThePayloadOrTheProvider) {
@@ -321,7 +392,8 @@ TEST(OfflineCommit, ActorAuthorityComesFromThePayloadOrTheProvider) {
     auto withoutAuthority = intent("m-1");
     withoutAuthority.actorEmployeeId = "e-1";
     waitForResult(f.runtime->commit(withoutAuthority, saleWrite("m-1")));
-    EXPECT_FALSE(waitForResult(f.runtime->decryptMutationPayload(*waitForResult(f.database->mutation("m-1")))).contains("actorAuthority"));
+    EXPECT_FALSE(waitForResult(f.runtime->decryptMutationPayload(*waitForResult(f.database->mutation("m-1"))))
+                     .contains("actorAuthority"));
 
     f.authority = json{{"employeeId", "e-2"}};
     auto inPayload = intent("m-2", {{"actorAuthority", {{"employeeId", "e-1"}, {"lease", "x"}}}});
@@ -347,8 +419,7 @@ TEST(OfflineCommit, JoinsAFeaturesOwnTransaction) {
         auto secondWrite = saleWrite("m-1");
         try {
             co_await f.runtime->commit(second, secondWrite, twice);
-        } catch (const OfflineMutationValidationException&) {
-        }
+        } catch (const OfflineMutationValidationException&) {}
     };
     waitForResult(f.runtime->runTransaction<void>(feature));
     EXPECT_EQ(waitForResult(f.database->metadataText("feature")), "read and decided");

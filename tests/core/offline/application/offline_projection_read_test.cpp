@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 using namespace norvek::offline;
+using nlohmann::json;
 using norvek::offline::testing::ReplicaFixture;
 using norvek::testing::waitForResult;
-using nlohmann::json;
 
 namespace {
 
@@ -62,10 +62,12 @@ TEST(OfflineProjectionReads, ListsNewestFirstThenByEntityId) {
     store(f, "sales", "sale", "d", "{}", true, 300);
     store(f, "sales", "note", "e", "{}", false, 50);
     std::vector<std::string> ids;
-    for (const auto& record : waitForResult(f.database->projections("sales", std::string("sale")))) ids.push_back(record.entityId);
+    for (const auto& record : waitForResult(f.database->projections("sales", std::string("sale"))))
+        ids.push_back(record.entityId);
     EXPECT_EQ(ids, (std::vector<std::string>{"a", "b", "c"}));
     ids.clear();
-    for (const auto& record : waitForResult(f.database->projections("sales", std::nullopt, true))) ids.push_back(record.entityId);
+    for (const auto& record : waitForResult(f.database->projections("sales", std::nullopt, true)))
+        ids.push_back(record.entityId);
     EXPECT_EQ(ids, (std::vector<std::string>{"d", "a", "b", "c", "e"}));
 }
 
@@ -75,14 +77,16 @@ TEST(OfflineProjectionReads, RowsForIdsInBatchesOf250) {
     for (int i = 0; i < 251; ++i) ids.push_back("p-" + std::to_string(i));
     EXPECT_EQ(OfflineDatabase::idBatches(ids).size(), 2u);
     EXPECT_EQ(OfflineDatabase::idBatches(ids).back(), (std::vector<std::string>{"p-250"}));
-    EXPECT_EQ(OfflineDatabase::idBatches({"p-1", "p-1", "p-2"}), (std::vector<std::vector<std::string>>{{"p-1", "p-2"}}));
+    EXPECT_EQ(OfflineDatabase::idBatches({"p-1", "p-1", "p-2"}),
+              (std::vector<std::vector<std::string>>{{"p-1", "p-2"}}));
 
     store(f, "catalog", "product", "p-0", "{}");
     store(f, "catalog", "product", "p-250", "{}", true);
     store(f, "catalog", "combo", "p-1", "{}");
     store(f, "other", "product", "p-2", "{}");
     std::vector<std::string> found;
-    for (const auto& record : waitForResult(f.database->projectionRowsForIds(ids, "product"))) found.push_back(record.entityId);
+    for (const auto& record : waitForResult(f.database->projectionRowsForIds(ids, "product")))
+        found.push_back(record.entityId);
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, (std::vector<std::string>{"p-0", "p-250"}));
 }
@@ -95,21 +99,25 @@ TEST(OfflineProjectionReads, DecodingFailuresAndTheSettingsFrame) {
         const char* message;
     } cases[] = {
         {"array instead of object", "device-1", "[1,2]", "Offline projection payload is invalid."},
-        {"frame of another version", "device-1", "NORVEK-CATALOG-SETTINGS-DAG2\n{}", "Catalog settings projection frame is invalid."},
-        {"frame without line feed", "device-1", "NORVEK-CATALOG-SETTINGS-DAG1{}", "Catalog settings projection frame is invalid."},
+        {"frame of another version", "device-1", "NORVEK-CATALOG-SETTINGS-DAG2\n{}",
+         "Catalog settings projection frame is invalid."},
+        {"frame without line feed", "device-1", "NORVEK-CATALOG-SETTINGS-DAG1{}",
+         "Catalog settings projection frame is invalid."},
         {"frame under another entity id", "device-2", "NORVEK-CATALOG-SETTINGS-DAG2\n{}", "Invalid JSON."},
         {"framed document that is no graph", "device-1", "NORVEK-CATALOG-SETTINGS-DAG1\n{}", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto message = messageOf([&] { decodeOfflineProjectionData(c.text, "device-1", c.entityId, "catalog_settings", "configuration"); });
+        const auto message = messageOf(
+            [&] { decodeOfflineProjectionData(c.text, "device-1", c.entityId, "catalog_settings", "configuration"); });
         if (c.message) {
             EXPECT_EQ(message, c.message);
         } else {
             EXPECT_NE(message, "no failure");  // the graph check's own failure
         }
     }
-    const auto plain = decodeOfflineProjectionData(R"({"b":1,"a":2})", "device-1", "device-1", "catalog_settings", "configuration");
+    const auto plain =
+        decodeOfflineProjectionData(R"({"b":1,"a":2})", "device-1", "device-1", "catalog_settings", "configuration");
     EXPECT_FALSE(plain.isLazy());
     EXPECT_EQ(plain.json(), json({{"a", 2}, {"b", 1}}));
 

@@ -25,12 +25,16 @@ void seedReplica(const std::string& id, const char* outboxStatus, const char* co
     auto database = waitForResult(factory().open(id));
     waitForResult(database->run([=](SQLite::Database& db) {
         if (outboxStatus) {
-            SQLite::Statement insert(db, R"(INSERT INTO "offline_outbox" ("mutation_id", "sequence", "domain", "action", "aggregate_type", "aggregate_id", "happened_at", "dependency_ids_json", "policy_refs_json", "payload_version", "encrypted_payload", "fingerprint", "signature", "status", "created_at", "updated_at") VALUES ('m', 1, 'd', 'a', 't', 'i', 0, '[]', '[]', 'v', '{}', 'f', 's', ?, 0, 0))");
+            SQLite::Statement insert(
+                db,
+                R"(INSERT INTO "offline_outbox" ("mutation_id", "sequence", "domain", "action", "aggregate_type", "aggregate_id", "happened_at", "dependency_ids_json", "policy_refs_json", "payload_version", "encrypted_payload", "fingerprint", "signature", "status", "created_at", "updated_at") VALUES ('m', 1, 'd', 'a', 't', 'i', 0, '[]', '[]', 'v', '{}', 'f', 's', ?, 0, 0))");
             insert.bind(1, outboxStatus);
             insert.exec();
         }
         if (conflictStatus) {
-            SQLite::Statement insert(db, R"(INSERT INTO "offline_conflicts" ("conflict_id", "encrypted_details", "status", "created_at", "updated_at") VALUES ('c', '{}', ?, 0, 0))");
+            SQLite::Statement insert(
+                db,
+                R"(INSERT INTO "offline_conflicts" ("conflict_id", "encrypted_details", "status", "created_at", "updated_at") VALUES ('c', '{}', ?, 0, 0))");
             insert.bind(1, conflictStatus);
             insert.exec();
         }
@@ -45,7 +49,8 @@ TEST(OfflineDatabaseFactory, OpensTheNamedFileInTheOfflineFolder) {
     const std::string id = norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf("api-key"))).substr(0, 32);
     EXPECT_FALSE(QDir(OfflineDatabaseFactory::folder()).exists());
     auto database = waitForResult(factory().open(id));
-    const QString expected = QDir(support.appDataPath()).filePath("offline/offline_replica_v2_" + QString::fromStdString(id) + ".sqlite");
+    const QString expected =
+        QDir(support.appDataPath()).filePath("offline/offline_replica_v2_" + QString::fromStdString(id) + ".sqlite");
     EXPECT_EQ(QString::fromStdString(database->path()), expected);
     waitForResult(database->writeMetadataText("k", std::string("v")));
     EXPECT_TRUE(waitForResult(factory().exists(id)));
@@ -58,8 +63,8 @@ TEST(OfflineDatabaseFactory, RefusesStorageIdsThatAreNotLowerCaseDigests) {
         std::string id;
         bool accepted;
     } cases[] = {
-        {std::string(16, 'a'), true}, {std::string(128, '0'), true}, {std::string(15, 'a'), false},
-        {std::string(129, 'a'), false}, {"0123456789ABCDEF", false}, {"0123456789abcdeg", false},
+        {std::string(16, 'a'), true},      {std::string(128, '0'), true}, {std::string(15, 'a'), false},
+        {std::string(129, 'a'), false},    {"0123456789ABCDEF", false},   {"0123456789abcdeg", false},
         {"../../0123456789abcdef", false},
     };
     for (const auto& c : cases) {
@@ -105,9 +110,9 @@ TEST(OfflineDatabaseFactory, SweepKeepsWhatStillNeedsTheBackOffice) {
         const char* conflict;
         bool kept;
     } cases[] = {
-        {"pending", nullptr, true}, {"sending", nullptr, true}, {"conflict", nullptr, true},
-        {"reviewRequired", nullptr, true}, {"rejected", nullptr, true}, {"retry", nullptr, true},
-        {nullptr, "unresolved", true}, {"applied", "resolved", false}, {"replayed", "retry_requested", false},
+        {"pending", nullptr, true},        {"sending", nullptr, true},     {"conflict", nullptr, true},
+        {"reviewRequired", nullptr, true}, {"rejected", nullptr, true},    {"retry", nullptr, true},
+        {nullptr, "unresolved", true},     {"applied", "resolved", false}, {"replayed", "retry_requested", false},
         {"resolved", nullptr, false},
     };
     std::vector<std::string> ids;
@@ -119,8 +124,9 @@ TEST(OfflineDatabaseFactory, SweepKeepsWhatStillNeedsTheBackOffice) {
     seedReplica(current, nullptr, nullptr);  // empty, but in use
     const QDir folder(OfflineDatabaseFactory::folder());
     touch(folder.filePath("offline_replica_v2_" + QString(32, 'b') + ".sqlite"), "not a database at all");
-    const QStringList foreign{"offline_replica_v2_" + QString(32, 'A') + ".sqlite", "offline_replica_v1_" + QString(32, 'a') + ".sqlite",
-                              "offline_replica_v2_" + QString(32, 'a') + ".db", "offline_replica_v2_" + QString(32, 'e') + ".sqlite-wal"};
+    const QStringList foreign{
+        "offline_replica_v2_" + QString(32, 'A') + ".sqlite", "offline_replica_v1_" + QString(32, 'a') + ".sqlite",
+        "offline_replica_v2_" + QString(32, 'a') + ".db", "offline_replica_v2_" + QString(32, 'e') + ".sqlite-wal"};
     for (const auto& name : foreign) touch(folder.filePath(name));
 
     waitForResult(factory().removeOrphaned(current));

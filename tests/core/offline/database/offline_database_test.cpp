@@ -18,7 +18,8 @@ protected:
     ReplicaDatabase() : database(QDir(support.path()).filePath("replica.sqlite").toStdString()) {}
     ~ReplicaDatabase() override { waitForResult(database.close()); }
 
-    OfflineOutboxCompanion outboxRow(const std::string& id, std::int64_t sequence, const std::string& status = "pending") {
+    OfflineOutboxCompanion outboxRow(const std::string& id, std::int64_t sequence,
+                                     const std::string& status = "pending") {
         OfflineOutboxCompanion row;
         row.mutationId = id;
         row.sequence = sequence;
@@ -39,7 +40,8 @@ protected:
         return row;
     }
 
-    OfflineConflictsCompanion conflictRow(const std::string& id, const std::string& status, std::int64_t createdAt = 1) {
+    OfflineConflictsCompanion conflictRow(const std::string& id, const std::string& status,
+                                          std::int64_t createdAt = 1) {
         OfflineConflictsCompanion row;
         row.conflictId = id;
         row.encryptedDetails = std::string("{}");
@@ -68,7 +70,8 @@ TEST_F(ReplicaDatabase, MetadataTextsKeepTheirIntegerValues) {
     counter.integerValue = std::optional<std::int64_t>(41);
     waitForResult(database.offlineMetadata().insert(counter));
     waitForResult(database.writeMetadataText("device_sequence", std::string("text")));
-    const auto rows = waitForResult(database.offlineMetadata().select({"\"key\" = ?", {std::string("device_sequence")}}));
+    const auto rows =
+        waitForResult(database.offlineMetadata().select({"\"key\" = ?", {std::string("device_sequence")}}));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], (OfflineMetadataRow{"device_sequence", 41, "text"}));
     EXPECT_EQ(waitForResult(database.reserveDeviceSequence()), 42);
@@ -88,13 +91,20 @@ TEST_F(ReplicaDatabase, MutationRecordsDecodeTheirStoredForms) {
     } cases[] = {
         {"precise time in the stored second", 43'205'123'456, "[]", "[]", "pending", 43'205'123'456, true, nullptr},
         {"precise time outside the second", 43'206'000'000, "[]", "[]", "pending", 43'205'000'000, false, nullptr},
-        {"precise time beyond the range", 8'640'000'000'000'000'001, "[]", "[]", "pending", 43'205'000'000, false, nullptr},
-        {"no precise time", std::nullopt, "[\"a\",\"b\"]", "[{\"type\":\"tax\",\"id\":\"t1\",\"version\":2,\"x\":1}]", "reviewRequired", 43'205'000'000, true, nullptr},
-        {"number in the dependency list", std::nullopt, "[1]", "[]", "pending", std::nullopt, false, "Stored offline string list is invalid."},
-        {"object as dependency list", std::nullopt, "{}", "[]", "pending", std::nullopt, false, "Stored offline string list is invalid."},
-        {"version written 2.0", std::nullopt, "[]", "[{\"type\":\"tax\",\"id\":\"t1\",\"version\":2.0}]", "pending", std::nullopt, false, "Stored offline policy reference is invalid."},
-        {"policy without id", std::nullopt, "[]", "[{\"type\":\"tax\",\"version\":2}]", "pending", std::nullopt, false, "Stored offline policy reference is invalid."},
-        {"policy object instead of list", std::nullopt, "[]", "{}", "pending", std::nullopt, false, "Stored offline policy references are invalid."},
+        {"precise time beyond the range", 8'640'000'000'000'000'001, "[]", "[]", "pending", 43'205'000'000, false,
+         nullptr},
+        {"no precise time", std::nullopt, "[\"a\",\"b\"]", "[{\"type\":\"tax\",\"id\":\"t1\",\"version\":2,\"x\":1}]",
+         "reviewRequired", 43'205'000'000, true, nullptr},
+        {"number in the dependency list", std::nullopt, "[1]", "[]", "pending", std::nullopt, false,
+         "Stored offline string list is invalid."},
+        {"object as dependency list", std::nullopt, "{}", "[]", "pending", std::nullopt, false,
+         "Stored offline string list is invalid."},
+        {"version written 2.0", std::nullopt, "[]", "[{\"type\":\"tax\",\"id\":\"t1\",\"version\":2.0}]", "pending",
+         std::nullopt, false, "Stored offline policy reference is invalid."},
+        {"policy without id", std::nullopt, "[]", "[{\"type\":\"tax\",\"version\":2}]", "pending", std::nullopt, false,
+         "Stored offline policy reference is invalid."},
+        {"policy object instead of list", std::nullopt, "[]", "{}", "pending", std::nullopt, false,
+         "Stored offline policy references are invalid."},
         {"wire form of a status", std::nullopt, "[]", "[]", "review_required", std::nullopt, false, "No element"},
     };
     int sequence = 0;
@@ -146,13 +156,16 @@ TEST_F(ReplicaDatabase, CheckpointsConflictsAndRecoveryRecords) {
     waitForResult(database.offlineConflicts().insert(conflictRow("c-3", "unresolved")));
     EXPECT_EQ(waitForResult(database.unresolvedConflicts()).size(), 1u);
 
-    const char* statuses[] = {"pending", "sending", "applied", "replayed", "conflict", "reviewRequired", "rejected", "retry", "resolved"};
+    const char* statuses[] = {"pending",        "sending",  "applied", "replayed", "conflict",
+                              "reviewRequired", "rejected", "retry",   "resolved"};
     std::int64_t sequence = 10;
-    for (const auto* status : statuses) waitForResult(database.offlineOutbox().insert(outboxRow(status, sequence--, status)));
+    for (const auto* status : statuses)
+        waitForResult(database.offlineOutbox().insert(outboxRow(status, sequence--, status)));
     std::vector<std::string> listed;
     for (const auto& record : waitForResult(database.recoveryMutationRecords())) listed.push_back(record.mutationId);
     // By sequence ascending; settled states never appear.
-    EXPECT_EQ(listed, (std::vector<std::string>{"retry", "rejected", "reviewRequired", "conflict", "sending", "pending"}));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{"retry", "rejected", "reviewRequired", "conflict", "sending", "pending"}));
 }
 
 TEST_F(ReplicaDatabase, UpsertWritesOnlyTheGivenColumns) {
@@ -228,8 +241,7 @@ TEST_F(ReplicaDatabase, FailuresRollBackAndNestedFailuresStayInside) {
                     throw std::runtime_error("inner");
                 },
                 tx);
-        } catch (const std::runtime_error&) {
-        }
+        } catch (const std::runtime_error&) {}
         const auto seen = co_await database.metadataText("inner", tx);
         EXPECT_EQ(seen, std::nullopt);
     }));

@@ -45,8 +45,10 @@ void writeVersionOneFile(const std::string& path) {
     SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(offlineMetadataSchema().createStatement());
     db.exec(offlineProjectionsSchema().createStatement());
-    db.exec(R"(CREATE TABLE "offline_outbox" ("mutation_id" TEXT NOT NULL, "sequence" INTEGER NOT NULL UNIQUE, "domain" TEXT NOT NULL, "action" TEXT NOT NULL, "aggregate_type" TEXT NOT NULL, "aggregate_id" TEXT NOT NULL, "base_version" INTEGER NULL, "happened_at" INTEGER NOT NULL, "actor_employee_id" TEXT NULL, "dependency_ids_json" TEXT NOT NULL, "policy_refs_json" TEXT NOT NULL, "payload_version" TEXT NOT NULL, "encrypted_payload" TEXT NOT NULL, "fingerprint" TEXT NOT NULL, "signature" TEXT NOT NULL, "status" TEXT NOT NULL, "attempt_count" INTEGER NOT NULL DEFAULT 0, "next_attempt_at" INTEGER NULL, "last_error_code" TEXT NULL, "created_at" INTEGER NOT NULL, "updated_at" INTEGER NOT NULL, PRIMARY KEY ("mutation_id"));)");
-    db.exec(R"(INSERT INTO "offline_outbox" ("mutation_id", "sequence", "domain", "action", "aggregate_type", "aggregate_id", "happened_at", "dependency_ids_json", "policy_refs_json", "payload_version", "encrypted_payload", "fingerprint", "signature", "status", "created_at", "updated_at") VALUES ('m-1', 1, 'sales', 'sale.create', 'sale', 's-1', 100, '[]', '[]', 'v1', '{}', 'f', 's', 'pending', 100, 100))");
+    db.exec(
+        R"(CREATE TABLE "offline_outbox" ("mutation_id" TEXT NOT NULL, "sequence" INTEGER NOT NULL UNIQUE, "domain" TEXT NOT NULL, "action" TEXT NOT NULL, "aggregate_type" TEXT NOT NULL, "aggregate_id" TEXT NOT NULL, "base_version" INTEGER NULL, "happened_at" INTEGER NOT NULL, "actor_employee_id" TEXT NULL, "dependency_ids_json" TEXT NOT NULL, "policy_refs_json" TEXT NOT NULL, "payload_version" TEXT NOT NULL, "encrypted_payload" TEXT NOT NULL, "fingerprint" TEXT NOT NULL, "signature" TEXT NOT NULL, "status" TEXT NOT NULL, "attempt_count" INTEGER NOT NULL DEFAULT 0, "next_attempt_at" INTEGER NULL, "last_error_code" TEXT NULL, "created_at" INTEGER NOT NULL, "updated_at" INTEGER NOT NULL, PRIMARY KEY ("mutation_id"));)");
+    db.exec(
+        R"(INSERT INTO "offline_outbox" ("mutation_id", "sequence", "domain", "action", "aggregate_type", "aggregate_id", "happened_at", "dependency_ids_json", "policy_refs_json", "payload_version", "encrypted_payload", "fingerprint", "signature", "status", "created_at", "updated_at") VALUES ('m-1', 1, 'sales', 'sale.create', 'sale', 's-1', 100, '[]', '[]', 'v1', '{}', 'f', 's', 'pending', 100, 100))");
     db.exec("PRAGMA user_version = 1");
 }
 
@@ -99,7 +101,8 @@ TEST(OfflineSchema, UpgradesOlderFilesKeepingTheirRows) {
             db.exec(R"(ALTER TABLE "offline_outbox" ADD COLUMN "signing_key_version" INTEGER NOT NULL DEFAULT 7;)");
             db.exec(offlineSyncCheckpointsSchema().createStatement());
             db.exec(offlineConflictsSchema().createStatement());
-            db.exec(R"(INSERT INTO "offline_conflicts" ("conflict_id", "encrypted_details", "status", "created_at", "updated_at") VALUES ('c-1', '{}', 'resolved', 1, 1))");
+            db.exec(
+                R"(INSERT INTO "offline_conflicts" ("conflict_id", "encrypted_details", "status", "created_at", "updated_at") VALUES ('c-1', '{}', 'resolved', 1, 1))");
             db.exec("PRAGMA user_version = 2");
         }
         openThroughWorker(file.path);
@@ -174,9 +177,11 @@ TEST(OfflineSchema, DefaultsAndConstraints) {
     TempFile file;
     openThroughWorker(file.path);
     SQLite::Database db(file.path, SQLite::OPEN_READWRITE);
-    db.exec(R"(INSERT INTO "offline_projections" ("partition", "entity_type", "entity_id", "version", "encrypted_data", "updated_at") VALUES ('p', 't', 'e', 1, '{}', 0))");
+    db.exec(
+        R"(INSERT INTO "offline_projections" ("partition", "entity_type", "entity_id", "version", "encrypted_data", "updated_at") VALUES ('p', 't', 'e', 1, '{}', 0))");
     db.exec(R"(INSERT INTO "offline_sync_checkpoints" ("partition", "cursor", "updated_at") VALUES ('p', 'c', 0))");
-    db.exec(R"(INSERT INTO "offline_outbox" ("mutation_id", "sequence", "domain", "action", "aggregate_type", "aggregate_id", "happened_at", "dependency_ids_json", "policy_refs_json", "payload_version", "encrypted_payload", "fingerprint", "signature", "status", "created_at", "updated_at") VALUES ('m', 1, 'd', 'a', 't', 'i', 0, '[]', '[]', 'v', '{}', 'f', 's', 'pending', 0, 0))");
+    db.exec(
+        R"(INSERT INTO "offline_outbox" ("mutation_id", "sequence", "domain", "action", "aggregate_type", "aggregate_id", "happened_at", "dependency_ids_json", "policy_refs_json", "payload_version", "encrypted_payload", "fingerprint", "signature", "status", "created_at", "updated_at") VALUES ('m', 1, 'd', 'a', 't', 'i', 0, '[]', '[]', 'v', '{}', 'f', 's', 'pending', 0, 0))");
     EXPECT_EQ(db.execAndGet(R"(SELECT "tombstone" FROM "offline_projections")").getInt64(), 0);
     EXPECT_EQ(db.execAndGet(R"(SELECT "has_more" FROM "offline_sync_checkpoints")").getInt64(), 0);
     EXPECT_EQ(db.execAndGet(R"(SELECT "attempt_count" FROM "offline_outbox")").getInt64(), 0);

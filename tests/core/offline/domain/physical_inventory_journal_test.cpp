@@ -16,13 +16,14 @@ json levels(json onHand, const std::string& branch = "branch-1") {
 }
 
 PhysicalInventoryState lots(json before, json after) {
-    return {{{"stock", std::move(after)}}, {{"stock", std::move(before)}}, "branch-1", "inventory", "consignment_snapshot"};
+    return {
+        {{"stock", std::move(after)}}, {{"stock", std::move(before)}}, "branch-1", "inventory", "consignment_snapshot"};
 }
 
 std::optional<json> journalOf(std::vector<PhysicalInventoryState> states, json payloadRefund = nullptr) {
-    const auto journal = buildPhysicalInventoryJournal("sale.create", "upload-1", "branch-1", "m-1",
-                                                       payloadRefund.is_string() ? std::optional<std::string>(payloadRefund) : std::nullopt,
-                                                       7, states);
+    const auto journal = buildPhysicalInventoryJournal(
+        "sale.create", "upload-1", "branch-1", "m-1",
+        payloadRefund.is_string() ? std::optional<std::string>(payloadRefund) : std::nullopt, 7, states);
     if (!journal) return std::nullopt;
     return json::parse(journal->dump());
 }
@@ -74,8 +75,11 @@ TEST(PhysicalInventoryJournal, MembersInOrderWithTheRefundOnlyWhenGiven) {
     auto journal = buildPhysicalInventoryJournal("refund.create", "upload-1", "branch-1", "m-1", "refund-9", 7,
                                                  {product(levels(1), levels(2))});
     ASSERT_TRUE(journal.has_value());
-    EXPECT_EQ(journal->dump(), R"({"contractVersion":1,"mutationId":"m-1","sequence":7,"action":"refund.create","uploadId":"upload-1","refundId":"refund-9","branchId":"branch-1","completed":false,"productDeltas":{"p-1":"1.0"},"lotDeltas":{},"lotDocuments":{}})");
-    journal = buildPhysicalInventoryJournal("sale.create", "sale-1", "branch-1", "m-1", std::nullopt, 7, {product(levels(1), levels(2))});
+    EXPECT_EQ(
+        journal->dump(),
+        R"({"contractVersion":1,"mutationId":"m-1","sequence":7,"action":"refund.create","uploadId":"upload-1","refundId":"refund-9","branchId":"branch-1","completed":false,"productDeltas":{"p-1":"1.0"},"lotDeltas":{},"lotDocuments":{}})");
+    journal = buildPhysicalInventoryJournal("sale.create", "sale-1", "branch-1", "m-1", std::nullopt, 7,
+                                            {product(levels(1), levels(2))});
     EXPECT_FALSE(journal->contains("refundId"));
 }
 
@@ -83,11 +87,13 @@ TEST(PhysicalInventoryJournal, QuantityReading) {
     struct Case {
         json value;
         double expected;
-    } cases[] = {{2.5, 2.5}, {"4.25", 4.25}, {" 1e2 ", 100}, {"abc", 0}, {nullptr, 0}, {"inf", 0}, {"0x10", 0}, {json::array(), 0}};
+    } cases[] = {{2.5, 2.5},   {"4.25", 4.25}, {" 1e2 ", 100}, {"abc", 0},
+                 {nullptr, 0}, {"inf", 0},     {"0x10", 0},    {json::array(), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.dump());
         EXPECT_DOUBLE_EQ(inventoryJournalNumber(c.value), c.expected);
     }
-    EXPECT_EQ(inventoryJournalRows(json::array({1, json::object({{"a", 1}})})), (std::vector<json>{json::object(), {{"a", 1}}}));
+    EXPECT_EQ(inventoryJournalRows(json::array({1, json::object({{"a", 1}})})),
+              (std::vector<json>{json::object(), {{"a", 1}}}));
     EXPECT_TRUE(inventoryJournalRows(json::object()).empty());
 }

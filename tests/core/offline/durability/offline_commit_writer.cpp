@@ -37,8 +37,8 @@ QCoro::Task<void> commitSale(OfflineRuntime& runtime, int number, OfflineTransac
     intent.payloadVersion = "sale.v1";
     intent.payload = {{"number", number}, {"note", std::string(900, 'n')}};
     OfflinePlainProjectionWrite sale{"sales", "sale", "sale-" + id, 1, {{"number", number}}, false, std::nullopt};
-    OfflinePlainProjectionWrite till{"till", "summary", "till-1", number, {{"count", number}}, false,
-                                     OfflineProjectionPrecondition{summary}};
+    OfflinePlainProjectionWrite till{
+        "till", "summary", "till-1", number, {{"count", number}}, false, OfflineProjectionPrecondition{summary}};
     OfflineRuntime::CommitOptions options;
     options.additionalProjections.push_back(std::move(till));
     options.causalTailKey = "till:till-1";
@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
     OfflineRecoveryManifestStore manifests(OfflineRecoveryManifestStore::kOfflinePrefix, manifestStorage);
     OfflineRuntime runtime(
         database, "device-1", "branch-1", keys(), [] { return std::optional<nlohmann::json>(); },
-        []() -> QCoro::Task<std::optional<core::PosOperatingHoursPolicy>> { co_return core::PosOperatingHoursPolicy{}; },
+        []() -> QCoro::Task<std::optional<core::PosOperatingHoursPolicy>> {
+            co_return core::PosOperatingHoursPolicy{};
+        },
         manifests);
     auto guarded = [&]() -> QCoro::Task<void> {
         try {

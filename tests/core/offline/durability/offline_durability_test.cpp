@@ -46,7 +46,8 @@ TEST(OfflineDurability, AKilledWriterLosesNoAcknowledgedCommitAndLeavesNoPartial
 
         OfflineDatabase database(path.toStdString());
         const auto sequence = waitForResult(database.run([](SQLite::Database& db) {
-            return db.execAndGet(R"(SELECT "integer_value" FROM "offline_metadata" WHERE "key" = 'device_sequence')").getInt64();
+            return db.execAndGet(R"(SELECT "integer_value" FROM "offline_metadata" WHERE "key" = 'device_sequence')")
+                .getInt64();
         }));
         const auto outbox = waitForResult(database.offlineOutbox().select());
         std::set<std::string> stored;
@@ -61,7 +62,8 @@ TEST(OfflineDurability, AKilledWriterLosesNoAcknowledgedCommitAndLeavesNoPartial
         EXPECT_EQ(summary->version, sequence);
         EXPECT_EQ(summary->pendingMutationId, "m-" + std::to_string(sequence));
         EXPECT_EQ(waitForResult(database.metadataText("till:till-1")), "m-" + std::to_string(sequence));
-        const auto check = waitForResult(database.run([](SQLite::Database& db) { return db.execAndGet("PRAGMA integrity_check").getString(); }));
+        const auto check = waitForResult(
+            database.run([](SQLite::Database& db) { return db.execAndGet("PRAGMA integrity_check").getString(); }));
         EXPECT_EQ(check, "ok");
         waitForResult(database.close());
         acknowledged.clear();

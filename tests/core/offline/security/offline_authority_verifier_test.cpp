@@ -65,9 +65,9 @@ std::string payloadOf(const json& a) {
         const auto& e = a.at("activeTimeClockEntry");
         entry = json::array({e.at("id"), e.at("employeeId"), e.at("branchId"), e.at("clockInAt"), e.at("version")});
     }
-    return json::array({a.at("contractVersion"), a.at("tenantId"), a.at("branchId"), a.at("deviceId"), a.at("employeeId"),
-                        a.at("credentialEpoch"), a.at("firstName"), a.at("lastName"), a.at("roleId"), a.at("roleName"),
-                        permissions, entry, a.at("issuedAt"), a.at("expiresAt")})
+    return json::array({a.at("contractVersion"), a.at("tenantId"), a.at("branchId"), a.at("deviceId"),
+                        a.at("employeeId"), a.at("credentialEpoch"), a.at("firstName"), a.at("lastName"),
+                        a.at("roleId"), a.at("roleName"), permissions, entry, a.at("issuedAt"), a.at("expiresAt")})
         .dump();
 }
 
@@ -134,7 +134,13 @@ TEST(OfflineAuthorityVerifier, SignedPayloadIsTheFourteenValueArray) {
 }
 
 TEST(OfflineAuthorityVerifier, JudgesTimesWithTheAllowanceAndTheMaximumLife) {
-    struct Case { const char* name; const char* issuedAt; const char* expiresAt; const char* now; bool valid; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* issuedAt;
+        const char* expiresAt;
+        const char* now;
+        bool valid;
+    } cases[] = {
         {"issued 299 s ahead", "2026-01-01T01:04:59Z", "2026-01-01T05:00:00Z", "2026-01-01T01:00:00Z", true},
         {"issued 301 s ahead", "2026-01-01T01:05:01Z", "2026-01-01T05:00:00Z", "2026-01-01T01:00:00Z", false},
         {"life of exactly 24 h", "2026-01-01T00:00:00Z", "2026-01-02T00:00:00Z", "2026-01-01T01:00:00Z", true},
@@ -156,7 +162,11 @@ TEST(OfflineAuthorityVerifier, JudgesTimesWithTheAllowanceAndTheMaximumLife) {
 }
 
 TEST(OfflineAuthorityVerifier, PermissionsAreSortedForTheSignatureAndMustBeKnownAndDistinct) {
-    struct Case { const char* name; json permissions; bool valid; } cases[] = {
+    struct Case {
+        const char* name;
+        json permissions;
+        bool valid;
+    } cases[] = {
         {"reordered", {"discounts.apply", "sales.view"}, true},
         {"empty", json::array(), true},
         {"repeated", {"sales.view", "discounts.apply", "sales.view"}, false},
@@ -179,14 +189,21 @@ TEST(OfflineAuthorityVerifier, PermissionsAreSortedForTheSignatureAndMustBeKnown
 }
 
 TEST(OfflineAuthorityVerifier, ActiveTimeClockEntryMustBelongToThisBranchAndEmployee) {
-    const json entry = {{"id", "clock-1"}, {"employeeId", "employee-7"}, {"branchId", "branch-1"},
-                        {"clockInAt", "2026-01-01T00:30:00.000Z"}, {"version", 2}};
+    const json entry = {{"id", "clock-1"},
+                        {"employeeId", "employee-7"},
+                        {"branchId", "branch-1"},
+                        {"clockInAt", "2026-01-01T00:30:00.000Z"},
+                        {"version", 2}};
     auto with = [&](const char* member, json value) {
         json e = entry;
         e[member] = std::move(value);
         return e;
     };
-    struct Case { const char* name; json entry; bool valid; } cases[] = {
+    struct Case {
+        const char* name;
+        json entry;
+        bool valid;
+    } cases[] = {
         {"null", nullptr, true},
         {"own entry", entry, true},
         {"other branch", with("branchId", "branch-2"), false},
@@ -206,13 +223,23 @@ TEST(OfflineAuthorityVerifier, ActiveTimeClockEntryMustBelongToThisBranchAndEmpl
 }
 
 TEST(OfflineAuthorityVerifier, ForeignAuthoritiesFailBeforeAnySignatureWork) {
-    struct Case { const char* name; const char* member; json value; } cases[] = {
-        {"other tenant", "tenantId", "business-2"}, {"other branch", "branchId", "branch-2"},
-        {"other device", "deviceId", "device-2"},   {"contract 1", "contractVersion", 1},
-        {"contract 2.0", "contractVersion", 2.0},   {"blank employee", "employeeId", ""},
-        {"epoch 0", "credentialEpoch", 0},          {"role id number", "roleId", 5},
-        {"no first name", "firstName", nullptr},    {"other signature version", "signatureVersion", "server-ed25519-v2"},
-        {"blank key id", "signatureKeyId", "  "},   {"signature not text", "signature", 12},
+    struct Case {
+        const char* name;
+        const char* member;
+        json value;
+    } cases[] = {
+        {"other tenant", "tenantId", "business-2"},
+        {"other branch", "branchId", "branch-2"},
+        {"other device", "deviceId", "device-2"},
+        {"contract 1", "contractVersion", 1},
+        {"contract 2.0", "contractVersion", 2.0},
+        {"blank employee", "employeeId", ""},
+        {"epoch 0", "credentialEpoch", 0},
+        {"role id number", "roleId", 5},
+        {"no first name", "firstName", nullptr},
+        {"other signature version", "signatureVersion", "server-ed25519-v2"},
+        {"blank key id", "signatureKeyId", "  "},
+        {"signature not text", "signature", 12},
     };
     Verifier verify;
     for (const auto& c : cases) {
@@ -238,9 +265,12 @@ TEST(OfflineAuthorityVerifier, RefusesForgedSignaturesAndUnknownKeys) {
     notBase64["signature"] = "not base64";
     auto shortSignature = authority();
     shortSignature["signature"] = core::base64Encode(core::Bytes(63, 1));
-    struct Case { const char* name; json authority; } cases[] = {
-        {"signed by another key", forged}, {"key id with trailing blank", trailingBlank},
-        {"changed after signing", changed}, {"signature not base64", notBase64},
+    struct Case {
+        const char* name;
+        json authority;
+    } cases[] = {
+        {"signed by another key", forged},         {"key id with trailing blank", trailingBlank},
+        {"changed after signing", changed},        {"signature not base64", notBase64},
         {"signature of 63 bytes", shortSignature},
     };
     Verifier verify;
@@ -251,7 +281,11 @@ TEST(OfflineAuthorityVerifier, RefusesForgedSignaturesAndUnknownKeys) {
 }
 
 TEST(OfflineAuthorityVerifier, KeyConfigurationMustHoldTheKeyAsText) {
-    struct Case { const char* name; std::string configuration; bool valid; } cases[] = {
+    struct Case {
+        const char* name;
+        std::string configuration;
+        bool valid;
+    } cases[] = {
         {"pinned key", json{{kKeyId, authorityKey().publicKeyBase64()}}.dump(), true},
         {"among others", json{{"old", 5}, {kKeyId, authorityKey().publicKeyBase64()}}.dump(), true},
         {"empty", "", false},

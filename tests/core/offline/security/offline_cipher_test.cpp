@@ -20,11 +20,13 @@ Bytes masterKey() {
 
 OfflineEncryptionContext outboxContext() { return {"device-1", "branch-1", "offline-outbox", "mutation-1"}; }
 
-OfflineEncryptedValue seal(const OfflineCipher& cipher, std::string text, OfflineEncryptionContext context = outboxContext()) {
+OfflineEncryptedValue seal(const OfflineCipher& cipher, std::string text,
+                           OfflineEncryptionContext context = outboxContext()) {
     return norvek::testing::waitForResult(cipher.encryptString(std::move(text), std::move(context)));
 }
 
-std::string open(const OfflineCipher& cipher, OfflineEncryptedValue value, OfflineEncryptionContext context = outboxContext()) {
+std::string open(const OfflineCipher& cipher, OfflineEncryptedValue value,
+                 OfflineEncryptionContext context = outboxContext()) {
     return norvek::testing::waitForResult(cipher.decryptString(std::move(value), std::move(context)));
 }
 
@@ -73,7 +75,10 @@ TEST(OfflineCipher, AssociatedDataNamesBranchFirstAndBindsEveryMember) {
               R"({"branchId":"branch-1","deviceId":"device-1","purpose":"offline-outbox","recordId":"mutation-1"})");
     const OfflineCipher cipher(masterKey(), 1);
     const auto value = seal(cipher, "sealed", outboxContext());
-    struct Case { const char* name; OfflineEncryptionContext context; } cases[] = {
+    struct Case {
+        const char* name;
+        OfflineEncryptionContext context;
+    } cases[] = {
         {"other purpose", {"device-1", "branch-1", "offline-projection", "mutation-1"}},
         {"other record", {"device-1", "branch-1", "offline-outbox", "mutation-2"}},
         {"other branch", {"device-1", "branch-2", "offline-outbox", "mutation-1"}},
@@ -89,7 +94,10 @@ TEST(OfflineCipher, AssociatedDataNamesBranchFirstAndBindsEveryMember) {
 TEST(OfflineCipher, AnyFlippedByteFailsToOpen) {
     const OfflineCipher cipher(masterKey(), 1);
     const auto value = seal(cipher, "cash sale 42");
-    struct Case { const char* name; OfflineEncryptedValue value; } cases[] = {
+    struct Case {
+        const char* name;
+        OfflineEncryptedValue value;
+    } cases[] = {
         {"nonce first", {1, flipped(value.nonce, 0), value.cipherText, value.mac}},
         {"nonce last", {1, flipped(value.nonce, 11), value.cipherText, value.mac}},
         {"cipher text", {1, value.nonce, flipped(value.cipherText, 5), value.mac}},
@@ -109,7 +117,10 @@ TEST(OfflineCipher, ValueOfAnotherKeyVersionIsNotLoaded) {
     EXPECT_EQ(failureOf<OfflineCipherException>([&] { open(cipher, value); }), "Offline key version 2 is not loaded.");
     bool built = false;
     EXPECT_EQ(failureOf<OfflineCipherException>([&] {
-                  norvek::testing::waitForResult(cipher.decryptJson(value.toJson(), [&] { built = true; return outboxContext(); }));
+                  norvek::testing::waitForResult(cipher.decryptJson(value.toJson(), [&] {
+                      built = true;
+                      return outboxContext();
+                  }));
               }),
               "Offline key version 2 is not loaded.");
     EXPECT_TRUE(built);
@@ -147,14 +158,22 @@ TEST(OfflineCipher, ReadsTheJsonFormStrictly) {
     EXPECT_EQ(norvek::testing::waitForResult(cipher.decryptJson(good, outboxContext)), "payload");
 
     const std::string nonce16 = core::base64Encode(Bytes(16, 1));
-    struct Case { const char* name; nlohmann::json json; } cases[] = {
+    struct Case {
+        const char* name;
+        nlohmann::json json;
+    } cases[] = {
         {"not an object", nlohmann::json::array()},
         {"version missing", {{"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
-        {"version zero", {{"keyVersion", 0}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
-        {"version real", {{"keyVersion", 1.5}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
-        {"version text", {{"keyVersion", "1"}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
-        {"nonce of 16 bytes", {{"keyVersion", 1}, {"nonce", nonce16}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
-        {"tag of 12 bytes", {{"keyVersion", 1}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.nonce}}},
+        {"version zero",
+         {{"keyVersion", 0}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
+        {"version real",
+         {{"keyVersion", 1.5}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
+        {"version text",
+         {{"keyVersion", "1"}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
+        {"nonce of 16 bytes",
+         {{"keyVersion", 1}, {"nonce", nonce16}, {"cipherText", value.cipherText}, {"mac", value.mac}}},
+        {"tag of 12 bytes",
+         {{"keyVersion", 1}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", value.nonce}}},
         {"bad base64", {{"keyVersion", 1}, {"nonce", value.nonce}, {"cipherText", "%%%"}, {"mac", value.mac}}},
         {"mac not text", {{"keyVersion", 1}, {"nonce", value.nonce}, {"cipherText", value.cipherText}, {"mac", 5}}},
     };
@@ -162,7 +181,10 @@ TEST(OfflineCipher, ReadsTheJsonFormStrictly) {
         SCOPED_TRACE(c.name);
         bool built = false;
         EXPECT_EQ(failureOf<core::FormatError>([&] {
-                      norvek::testing::waitForResult(cipher.decryptJson(c.json, [&] { built = true; return outboxContext(); }));
+                      norvek::testing::waitForResult(cipher.decryptJson(c.json, [&] {
+                          built = true;
+                          return outboxContext();
+                      }));
                   }),
                   "Encrypted offline value is invalid.");
         EXPECT_FALSE(built);

@@ -60,8 +60,10 @@ std::string storedSet(const nlohmann::ordered_json& changes) {
         {"createdAt", "2026-01-01T10:00:00.000Z"},
     };
     for (const auto& [name, value] : changes.items()) {
-        if (value.is_discarded()) stored.erase(name);
-        else stored[name] = value;
+        if (value.is_discarded())
+            stored.erase(name);
+        else
+            stored[name] = value;
     }
     return stored.dump();
 }
@@ -83,7 +85,8 @@ TEST(OfflineKeyStore, CreatesOneSetAndReadsItBackAfterwards) {
     const auto text = nlohmann::ordered_json::parse(storage.texts.at("norvek_pos_offline_keys_device-1"));
     std::vector<std::string> members;
     for (const auto& [name, value] : text.items()) members.push_back(name);
-    EXPECT_EQ(members, (std::vector<std::string>{"version", "masterKey", "signingPrivateKey", "signingPublicKey", "createdAt"}));
+    EXPECT_EQ(members,
+              (std::vector<std::string>{"version", "masterKey", "signingPrivateKey", "signingPublicKey", "createdAt"}));
     EXPECT_EQ(text["createdAt"], "2026-01-01T00:00:00.000Z");
     EXPECT_EQ(text["masterKey"], core::base64Encode(created.masterKey));
 
@@ -122,7 +125,8 @@ TEST(OfflineKeyStore, OverlappingFirstCallsShareOneLoadAndOneWrite) {
 
 TEST(OfflineKeyStore, KeepsTheStoredVersion) {
     MemoryKeyMaterialStorage storage;
-    storage.texts["norvek_pos_offline_keys_device-1"] = storedSet({{"version", 3}, {"createdAt", "2026-01-01T12:00:00.000250+02:00"}});
+    storage.texts["norvek_pos_offline_keys_device-1"] =
+        storedSet({{"version", 3}, {"createdAt", "2026-01-01T12:00:00.000250+02:00"}});
     const auto keys = norvek::testing::waitForResult(OfflineKeyStore(storage).loadOrCreate("device-1"));
     EXPECT_EQ(keys.version, 3);
     EXPECT_EQ(keys.masterKey, core::Bytes(32, 1));
@@ -132,7 +136,10 @@ TEST(OfflineKeyStore, KeepsTheStoredVersion) {
 
 TEST(OfflineKeyStore, RefusesDamagedStoredSetsAndLeavesThemUntouched) {
     const auto discarded = nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
-    struct Case { const char* name; std::string text; } cases[] = {
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
         {"not JSON", "{"},
         {"not an object", "[1]"},
         {"version 0", storedSet({{"version", 0}})},

@@ -9,8 +9,8 @@
 #include <vector>
 
 using namespace norvek::offline;
-using norvek::core::hexDecode;
 using nlohmann::json;
+using norvek::core::hexDecode;
 
 namespace {
 
@@ -25,7 +25,8 @@ OfflineDeviceKeys rfcKeys(std::int64_t version = 3) {
 }
 
 json mutation() {
-    return json::parse(R"({"type":"order.hold","payload":{"lines":[{"sku":"A","qty":2},{"sku":"B","qty":1}]},"seq":7})");
+    return json::parse(
+        R"({"type":"order.hold","payload":{"lines":[{"sku":"A","qty":2},{"sku":"B","qty":1}]},"seq":7})");
 }
 
 }  // namespace
@@ -35,8 +36,9 @@ TEST(OfflineMutationSigner, SignsTheCanonicalBytesDeterministically) {
     const auto signature = QCoro::waitFor(signer.sign(mutation()));
     EXPECT_EQ(signature.keyVersion, 3);
     // sha256 of the canonical text {"payload":{"lines":[...]},"seq":7,"type":"order.hold"}
-    EXPECT_EQ(signature.fingerprint, norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf(
-                                         R"({"payload":{"lines":[{"qty":2,"sku":"A"},{"qty":1,"sku":"B"}]},"seq":7,"type":"order.hold"})"))));
+    EXPECT_EQ(signature.fingerprint,
+              norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf(
+                  R"({"payload":{"lines":[{"qty":2,"sku":"A"},{"qty":1,"sku":"B"}]},"seq":7,"type":"order.hold"})"))));
     EXPECT_EQ(signature.publicKey, "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=");
     EXPECT_EQ(norvek::core::base64Decode(signature.signature)->size(), 64u);
 
@@ -52,17 +54,47 @@ TEST(OfflineMutationSigner, VerifyRefusesEveryMismatch) {
     const OfflineMutationSigner signer(rfcKeys());
     const auto good = signer.signNow(mutation());
     auto changedList = mutation();
-    changedList["payload"]["lines"] = json::array({mutation()["payload"]["lines"][1], mutation()["payload"]["lines"][0]});
+    changedList["payload"]["lines"] =
+        json::array({mutation()["payload"]["lines"][1], mutation()["payload"]["lines"][0]});
 
-    struct Case { const char* name; json map; OfflineMutationSignature signature; } cases[] = {
-        {"other key version", mutation(), [&] { auto s = good; s.keyVersion = 4; return s; }()},
-        {"upper-case fingerprint", mutation(), [&] { auto s = good; std::transform(s.fingerprint.begin(), s.fingerprint.end(), s.fingerprint.begin(), ::toupper); return s; }()},
+    struct Case {
+        const char* name;
+        json map;
+        OfflineMutationSignature signature;
+    } cases[] = {
+        {"other key version", mutation(),
+         [&] {
+             auto s = good;
+             s.keyVersion = 4;
+             return s;
+         }()},
+        {"upper-case fingerprint", mutation(),
+         [&] {
+             auto s = good;
+             std::transform(s.fingerprint.begin(), s.fingerprint.end(), s.fingerprint.begin(), ::toupper);
+             return s;
+         }()},
         {"reordered list", changedList, good},
-        {"signature not base64", mutation(), [&] { auto s = good; s.signature = "!!"; return s; }()},
-        {"public key not base64", mutation(), [&] { auto s = good; s.publicKey = "not base64"; return s; }()},
+        {"signature not base64", mutation(),
+         [&] {
+             auto s = good;
+             s.signature = "!!";
+             return s;
+         }()},
+        {"public key not base64", mutation(),
+         [&] {
+             auto s = good;
+             s.publicKey = "not base64";
+             return s;
+         }()},
         {"another device's public key", mutation(),
-         [&] { auto s = good; s.publicKey = "O2onvM62pC1io6jQKm8Nc2UyFXcd4kOmOsBIoYtZ2ik="; return s; }()},
-        {"flipped signature bit", mutation(), [&] {
+         [&] {
+             auto s = good;
+             s.publicKey = "O2onvM62pC1io6jQKm8Nc2UyFXcd4kOmOsBIoYtZ2ik=";
+             return s;
+         }()},
+        {"flipped signature bit", mutation(),
+         [&] {
              auto s = good;
              auto raw = *norvek::core::base64Decode(s.signature);
              raw[10] ^= 1;
@@ -94,8 +126,9 @@ TEST(OfflineMutationSigner, RefusesKeysThatDoNotBelongTogether) {
 
 TEST(OfflineMutationSigner, PersistedEnvelopeKeepsItsMemberOrder) {
     const auto envelope = persistedOfflineEnvelope("br-1", "dev-1", json{{"mutationId", "m-1"}});
-    EXPECT_EQ(envelope.dump(),
-              R"({"integrityVersion":"offline-persisted-envelope-v2","deviceId":"dev-1","branchId":"br-1","exchangeEnvelope":{"mutationId":"m-1"}})");
+    EXPECT_EQ(
+        envelope.dump(),
+        R"({"integrityVersion":"offline-persisted-envelope-v2","deviceId":"dev-1","branchId":"br-1","exchangeEnvelope":{"mutationId":"m-1"}})");
 }
 
 TEST(OfflineMutationSigner, WorkerThreadsSignAndVerifyTheSameAsOneThread) {
@@ -104,7 +137,8 @@ TEST(OfflineMutationSigner, WorkerThreadsSignAndVerifyTheSameAsOneThread) {
     std::vector<json> maps;
     for (int lines : {0, 3, 400, 1, 2000}) {
         json map = mutation();
-        for (int i = 0; i < lines; ++i) map["payload"]["lines"].push_back({{"sku", "S" + std::to_string(i)}, {"qty", i}});
+        for (int i = 0; i < lines; ++i)
+            map["payload"]["lines"].push_back({{"sku", "S" + std::to_string(i)}, {"qty", i}});
         maps.push_back(std::move(map));
     }
     std::vector<OfflineMutationSignature> expected;
@@ -131,8 +165,8 @@ TEST(OfflineMutationSigner, TextLargerThanTheKeptMemorySignsAndVerifies) {
     const OfflineMutationSigner signer(rfcKeys());
     const json large = {{"note", std::string(3 << 20, 'n')}};
     const auto signature = signer.signNow(large);
-    EXPECT_EQ(signature.fingerprint,
-              norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf("{\"note\":\"" + std::string(3 << 20, 'n') + "\"}"))));
+    EXPECT_EQ(signature.fingerprint, norvek::core::hexLower(norvek::core::sha256(
+                                         norvek::core::bytesOf("{\"note\":\"" + std::string(3 << 20, 'n') + "\"}"))));
     EXPECT_TRUE(signer.verifyNow(large, signature));
     EXPECT_TRUE(signer.verifyNow(mutation(), signer.signNow(mutation())));
 }

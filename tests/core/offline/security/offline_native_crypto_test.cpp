@@ -33,46 +33,51 @@ public:
 
 TEST(OfflineNativeCrypto, SelfTestRunsOncePerWorkerAndPasses) {
     const int before = QtConcurrent::run([] {
-        OfflineNativeCrypto::FreshWorker worker;
-        auto first = OfflineNativeCrypto::isAvailable();
-        auto second = OfflineNativeCrypto::isAvailable();
-        const bool a = norvek::testing::waitForResult(std::move(first));
-        const bool b = norvek::testing::waitForResult(std::move(second));
-        return (a && b) ? OfflineNativeCrypto::selfTestRunsInThisWorker() : -1;
-    }).result();
+                           OfflineNativeCrypto::FreshWorker worker;
+                           auto first = OfflineNativeCrypto::isAvailable();
+                           auto second = OfflineNativeCrypto::isAvailable();
+                           const bool a = norvek::testing::waitForResult(std::move(first));
+                           const bool b = norvek::testing::waitForResult(std::move(second));
+                           return (a && b) ? OfflineNativeCrypto::selfTestRunsInThisWorker() : -1;
+                       }).result();
     EXPECT_EQ(before, 1);
 }
 
 TEST(OfflineNativeCrypto, EachFreshWorkerRunsItsOwnSelfTest) {
     const int runs = QtConcurrent::run([] {
-        int total = 0;
-        for (int i = 0; i < 2; ++i) {
-            OfflineNativeCrypto::FreshWorker worker;
-            OfflineNativeCrypto::isAvailableInThisWorker();
-            OfflineNativeCrypto::isAvailableInThisWorker();
-            total += OfflineNativeCrypto::selfTestRunsInThisWorker();
-        }
-        return total;
-    }).result();
+                         int total = 0;
+                         for (int i = 0; i < 2; ++i) {
+                             OfflineNativeCrypto::FreshWorker worker;
+                             OfflineNativeCrypto::isAvailableInThisWorker();
+                             OfflineNativeCrypto::isAvailableInThisWorker();
+                             total += OfflineNativeCrypto::selfTestRunsInThisWorker();
+                         }
+                         return total;
+                     }).result();
     EXPECT_EQ(runs, 2);
 }
 
 TEST(OfflineNativeCrypto, ReplacedProviderSkipsTheNativePathWithoutSelfTest) {
     norvek::testing::CountingCryptoProvider provider;
     const auto outcome = QtConcurrent::run([&provider] {
-        OfflineNativeCrypto::FreshWorker worker;
-        core::CryptoProvider::Override replaced(provider);
-        const core::Pbkdf2 pbkdf2(core::Pbkdf2::Hash::sha256, 120000, 256);
-        auto key = norvek::testing::waitForResult(tryDeriveNativeOfflinePinKey(pbkdf2, bytesOf("1234"), saltBytes()));
-        return std::pair{key.has_value(), OfflineNativeCrypto::selfTestRunsInThisWorker()};
-    }).result();
+                             OfflineNativeCrypto::FreshWorker worker;
+                             core::CryptoProvider::Override replaced(provider);
+                             const core::Pbkdf2 pbkdf2(core::Pbkdf2::Hash::sha256, 120000, 256);
+                             auto key = norvek::testing::waitForResult(
+                                 tryDeriveNativeOfflinePinKey(pbkdf2, bytesOf("1234"), saltBytes()));
+                             return std::pair{key.has_value(), OfflineNativeCrypto::selfTestRunsInThisWorker()};
+                         }).result();
     EXPECT_FALSE(outcome.first);
     EXPECT_EQ(outcome.second, 0);
     EXPECT_TRUE(OfflineNativeCrypto::supportsDefaultProvider());
 }
 
 TEST(OfflineNativeCrypto, OnlyTheProvidersOwnSha256Pbkdf2TakesTheNativePath) {
-    struct Case { const char* name; std::unique_ptr<core::Pbkdf2> pbkdf2; bool native; };
+    struct Case {
+        const char* name;
+        std::unique_ptr<core::Pbkdf2> pbkdf2;
+        bool native;
+    };
     Case cases[] = {
         {"own sha256", std::make_unique<core::Pbkdf2>(core::Pbkdf2::Hash::sha256, 1000, 256), true},
         {"own sha512", std::make_unique<core::Pbkdf2>(core::Pbkdf2::Hash::sha512, 120000, 256), false},
@@ -80,7 +85,8 @@ TEST(OfflineNativeCrypto, OnlyTheProvidersOwnSha256Pbkdf2TakesTheNativePath) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto key = norvek::testing::waitForResult(tryDeriveNativeOfflinePinKey(*c.pbkdf2, bytesOf("1234"), saltBytes()));
+        auto key =
+            norvek::testing::waitForResult(tryDeriveNativeOfflinePinKey(*c.pbkdf2, bytesOf("1234"), saltBytes()));
         EXPECT_EQ(key.has_value(), c.native);
     }
 }
@@ -88,7 +94,8 @@ TEST(OfflineNativeCrypto, OnlyTheProvidersOwnSha256Pbkdf2TakesTheNativePath) {
 TEST(OfflineNativeCrypto, NativeAndFallbackDerivationAgree) {
     // The native path ignores the algorithm's iteration count: always the PIN parameters.
     const core::Pbkdf2 fewIterations(core::Pbkdf2::Hash::sha256, 1000, 256);
-    const auto native = norvek::testing::waitForResult(tryDeriveNativeOfflinePinKey(fewIterations, bytesOf("4821"), saltBytes()));
+    const auto native =
+        norvek::testing::waitForResult(tryDeriveNativeOfflinePinKey(fewIterations, bytesOf("4821"), saltBytes()));
     ASSERT_TRUE(native.has_value());
     const core::Pbkdf2 fallback(core::Pbkdf2::Hash::sha256, 120000, 256);
     EXPECT_EQ(*native, fallback.deriveKey(bytesOf("4821"), saltBytes()));
@@ -100,8 +107,9 @@ TEST(OfflineNativeCrypto, PinKeyMatchesAReferenceVector) {
     // computes them, and the RFC's own one-iteration answer.
     const char* expected = "510edc5751bd98ee550826078b4b2c12aab639e535677859e41383066c471dd5";
     EXPECT_EQ(hexLower(OfflineNativeCrypto::derivePinKeyNow(bytesOf("passwd"), bytesOf("salt"))), expected);
-    EXPECT_EQ(hexLower(core::Pbkdf2(core::Pbkdf2::Hash::sha256, 120000, 256).deriveKey(bytesOf("passwd"), bytesOf("salt"))),
-              expected);
+    EXPECT_EQ(
+        hexLower(core::Pbkdf2(core::Pbkdf2::Hash::sha256, 120000, 256).deriveKey(bytesOf("passwd"), bytesOf("salt"))),
+        expected);
     EXPECT_EQ(hexLower(core::Pbkdf2(core::Pbkdf2::Hash::sha256, 1, 256).deriveKey(bytesOf("passwd"), bytesOf("salt"))),
               "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc");
 }
@@ -119,5 +127,6 @@ TEST(OfflinePinUnlock, DerivesInAWorkerWithTheSameKeyOnBothPaths) {
     EXPECT_TRUE(offlineUnlockKeyMatches(native, fallback));
     const Bytes other = norvek::testing::waitForResult(deriveOfflineUnlockInWorker("4822", salt));
     EXPECT_FALSE(offlineUnlockKeyMatches(other, native));
-    EXPECT_FALSE(offlineUnlockKeyMatches(Bytes(native.begin(), native.begin() + 16), Bytes(native.begin(), native.begin() + 16)));
+    EXPECT_FALSE(offlineUnlockKeyMatches(Bytes(native.begin(), native.begin() + 16),
+                                         Bytes(native.begin(), native.begin() + 16)));
 }

@@ -44,7 +44,7 @@ TEST(SealedEnvelopeSeparation, LocalEnvelopeDoesNotOpenAsOfflineValueAndTheRever
 
     const auto offline = norvek::testing::waitForResult(cipher.encryptString(text, kContext));
     EXPECT_THROW(norvek::testing::waitForResult(core::decryptLocalJson(connection(), offline.toJson(), keys(),
-                                                                        kContext.purpose, kContext.recordId)),
+                                                                       kContext.purpose, kContext.recordId)),
                  core::AesGcmAuthenticationException);
 
     // Each opens on its own side.

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 using namespace norvek::offline;
-using norvek::testing::waitForResult;
 using nlohmann::ordered_json;
+using norvek::testing::waitForResult;
 
 namespace {
 
@@ -39,10 +39,12 @@ std::string messageOf(const std::function<void()>& action) {
 TEST(OfflineRecoveryManifestStore, KeepsTheFirstPendingSinceForTheSameIdentity) {
     Manifests m;
     EXPECT_EQ(m.store.keyFor(" device-1 "),
-              "norvek_pos_offline_recovery_manifest_" + norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf("device-1"))));
+              "norvek_pos_offline_recovery_manifest_" +
+                  norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf("device-1"))));
     waitForResult(m.store.markPending(" branch-1 ", "device-1"));
-    EXPECT_EQ(m.stored("device-1").dump(),
-              R"({"contractVersion":1,"deviceId":"device-1","branchId":"branch-1","pendingSince":"2026-01-01T00:00:00.000Z"})");
+    EXPECT_EQ(
+        m.stored("device-1").dump(),
+        R"({"contractVersion":1,"deviceId":"device-1","branchId":"branch-1","pendingSince":"2026-01-01T00:00:00.000Z"})");
     m.clock.advance(std::chrono::hours(2));
     waitForResult(m.store.markPending("branch-1", "device-1"));
     EXPECT_EQ(m.stored("device-1")["pendingSince"], "2026-01-01T00:00:00.000Z");
@@ -107,8 +109,9 @@ TEST(OfflineRecoveryManifestStore, ARoundCannotClearAMarkSetAfterItCounted) {
 TEST(OfflineRecoveryEvidence, ListsMutationsWithoutPayloadsAndMarksExpiredOnes) {
     const auto generatedAt = offlineInstantFromSeconds(1'767'225'600);
     const auto limit = generatedAt - std::chrono::seconds(1'209'600);
-    OfflineMutationRecoveryRecord atLimit{"m-1", 1, "sales", "sale.create", "sale", "sale-1", limit, "v1",
-                                          OfflineMutationStatus::pending, "fp1", 2, 0, std::nullopt};
+    OfflineMutationRecoveryRecord atLimit{
+        "m-1", 1, "sales", "sale.create", "sale", "sale-1", limit, "v1", OfflineMutationStatus::pending,
+        "fp1", 2, 0,       std::nullopt};
     auto beforeLimit = atLimit;
     beforeLimit.mutationId = "m-2";
     beforeLimit.sequence = 2;
@@ -117,9 +120,9 @@ TEST(OfflineRecoveryEvidence, ListsMutationsWithoutPayloadsAndMarksExpiredOnes) 
     beforeLimit.lastErrorCode = "OFFLINE_PERSISTED_ENVELOPE_INTEGRITY_FAILED";
     EXPECT_TRUE(beforeLimit.persistedEnvelopeIntegrityFailed());
 
-    const auto text = OfflineRecoveryEvidence::buildJson("branch-1", "device-1", generatedAt,
-                                                         ordered_json{{"pendingPeerRequests", false}, {"coordinatorAttached", false}},
-                                                         {atLimit, beforeLimit}, true, 1);
+    const auto text = OfflineRecoveryEvidence::buildJson(
+        "branch-1", "device-1", generatedAt,
+        ordered_json{{"pendingPeerRequests", false}, {"coordinatorAttached", false}}, {atLimit, beforeLimit}, true, 1);
     const auto document = ordered_json::parse(text);
     EXPECT_EQ(document["kind"], "norvek_pos_offline_financial_recovery_evidence");
     EXPECT_EQ(document["generatedAt"], "2026-01-01T00:00:00.000Z");
@@ -130,14 +133,16 @@ TEST(OfflineRecoveryEvidence, ListsMutationsWithoutPayloadsAndMarksExpiredOnes) 
     EXPECT_EQ(document["mutations"][1]["expiredForAutomaticReplay"], true);
     EXPECT_EQ(document["mutations"][1]["happenedAt"], "2025-12-17T23:59:59.999999Z");
     EXPECT_EQ(document["mutations"][1]["status"], "reviewRequired");
-    EXPECT_EQ(document["mutations"][0]["aggregateIdSha256"], norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf("sale-1"))));
+    EXPECT_EQ(document["mutations"][0]["aggregateIdSha256"],
+              norvek::core::hexLower(norvek::core::sha256(norvek::core::bytesOf("sale-1"))));
     EXPECT_EQ(document["mutations"][0]["lastErrorCode"], nullptr);
     EXPECT_EQ(text.find("sale-1"), std::string::npos);  // the aggregate id itself is never written
     std::vector<std::string> members;
     for (const auto& [key, value] : document["mutations"][0].items()) members.push_back(key);
-    EXPECT_EQ(members, (std::vector<std::string>{"mutationId", "sequence", "domain", "action", "aggregateType", "aggregateIdSha256",
-                                                 "happenedAt", "expiredForAutomaticReplay", "payloadVersion", "status", "fingerprint",
-                                                 "signingKeyVersion", "attemptCount", "lastErrorCode"}));
+    EXPECT_EQ(members, (std::vector<std::string>{"mutationId", "sequence", "domain", "action", "aggregateType",
+                                                 "aggregateIdSha256", "happenedAt", "expiredForAutomaticReplay",
+                                                 "payloadVersion", "status", "fingerprint", "signingKeyVersion",
+                                                 "attemptCount", "lastErrorCode"}));
     EXPECT_NE(text.find("{\n  \"contractVersion\": 1,\n  \"kind\""), std::string::npos);
 
     const auto empty = OfflineRecoveryEvidence::buildJson("b", "d", generatedAt, ordered_json::object(), {}, false, 0);

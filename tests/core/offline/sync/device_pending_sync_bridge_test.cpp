@@ -31,8 +31,8 @@ DevicePendingSyncRunner runnerAnswering(int waiting) {
 
 DevicePendingReviewSender senderAnswering(int needsReview, std::optional<std::string>* seenEmployee = nullptr) {
     return std::make_shared<const DevicePendingReviewSenderFn>(
-        [needsReview, seenEmployee](DevicePendingReviewItem, std::optional<std::string> employee)
-            -> QCoro::Task<DevicePendingSyncSummary> {
+        [needsReview, seenEmployee](DevicePendingReviewItem,
+                                    std::optional<std::string> employee) -> QCoro::Task<DevicePendingSyncSummary> {
             if (seenEmployee) *seenEmployee = employee;
             co_return DevicePendingSyncSummary{.needsReviewCount = needsReview};
         });
@@ -75,7 +75,11 @@ TEST(DevicePendingSyncBridge, OtherConnectionValuesFindNothing) {
 }
 
 TEST(DevicePendingSyncBridge, ChangeTitles) {
-    struct Case { const char* domain; const char* action; const char* title; } cases[] = {
+    struct Case {
+        const char* domain;
+        const char* action;
+        const char* title;
+    } cases[] = {
         {"sales", "cash.complete_v2", "Cash sale"},
         {"anything", "cash.complete.V12", "Cash sale"},
         {"inventory", "_v3", "Inventory"},
@@ -93,7 +97,10 @@ TEST(DevicePendingSyncBridge, ChangeTitles) {
 }
 
 TEST(DevicePendingSyncBridge, ChangeReasons) {
-    struct Case { std::optional<std::string> code; std::optional<std::string> reason; } cases[] = {
+    struct Case {
+        std::optional<std::string> code;
+        std::optional<std::string> reason;
+    } cases[] = {
         {std::nullopt, std::nullopt},
         {"   ", std::nullopt},
         {"  OFFLINE_DEPENDENCY_BLOCKED \n", "It depends on another change that could not sync."},

@@ -43,8 +43,12 @@ struct ExchangeClientTest : norvek::testing::BackofficeSimTest {
         sim().route("POST", "/devices/offline/exchange", [response](const SimRequest&, auto&) { return response; });
     }
     static json validData() {
-        return {{"protocolVersion", "offline-sync-v1"}, {"requestId", "pos-1-1"}, {"serverTime", "2026-01-01T00:00:00.000Z"},
-                {"results", json::array()}, {"changes", json::array()}, {"checkpoints", json::array()}};
+        return {{"protocolVersion", "offline-sync-v1"},
+                {"requestId", "pos-1-1"},
+                {"serverTime", "2026-01-01T00:00:00.000Z"},
+                {"results", json::array()},
+                {"changes", json::array()},
+                {"checkpoints", json::array()}};
     }
     OfflineExchangeRequest request() {
         return {.requestId = "pos-1-1", .cursors = {{"sales", "0"}}, .maxChanges = 500, .mutations = {}};
@@ -61,11 +65,20 @@ struct ExchangeClientTest : norvek::testing::BackofficeSimTest {
 };
 
 TEST_F(ExchangeClientTest, SendsTheRoundWithTheDeviceHeadersAndParsesTheAnswer) {
-    sim().state()["offline"]["changes"] = json::array(
-        {{{"partition", "sales"}, {"changeId", "c1"}, {"entityType", "sale"}, {"entityId", "s1"}, {"version", 3},
-          {"operation", "upsert"}, {"data", {{"total", 10}}}},
-         {{"partition", "sales"}, {"changeId", "c2"}, {"entityType", "sale"}, {"entityId", "s2"}, {"version", 4},
-          {"operation", "tombstone"}, {"data", json::array()}}});
+    sim().state()["offline"]["changes"] = json::array({{{"partition", "sales"},
+                                                        {"changeId", "c1"},
+                                                        {"entityType", "sale"},
+                                                        {"entityId", "s1"},
+                                                        {"version", 3},
+                                                        {"operation", "upsert"},
+                                                        {"data", {{"total", 10}}}},
+                                                       {{"partition", "sales"},
+                                                        {"changeId", "c2"},
+                                                        {"entityType", "sale"},
+                                                        {"entityId", "s2"},
+                                                        {"version", 4},
+                                                        {"operation", "tombstone"},
+                                                        {"data", json::array()}}});
     auto req = request();
     req.mutations.push_back({{"mutationId", "m-1"}, {"sequence", 1}});
     auto exchangeClient = client();
@@ -78,9 +91,10 @@ TEST_F(ExchangeClientTest, SendsTheRoundWithTheDeviceHeadersAndParsesTheAnswer) 
     EXPECT_EQ(sent[0].header("x-device-type"), "MAIN_POS");
     EXPECT_EQ(sent[0].header("x-device-credential-version"), "3");
     EXPECT_TRUE(sent[0].header("content-type").startsWith("application/json"));
-    EXPECT_EQ(sent[0].body.toStdString(),
-              R"({"protocolVersion":"offline-sync-v1","requestId":"pos-1-1","cursors":[{"partition":"sales","cursor":"0"}],)"
-              R"("maxChanges":500,"mutations":[{"mutationId":"m-1","sequence":1}]})");
+    EXPECT_EQ(
+        sent[0].body.toStdString(),
+        R"({"protocolVersion":"offline-sync-v1","requestId":"pos-1-1","cursors":[{"partition":"sales","cursor":"0"}],)"
+        R"("maxChanges":500,"mutations":[{"mutationId":"m-1","sequence":1}]})");
 
     EXPECT_EQ(response.requestId, "pos-1-1");
     ASSERT_EQ(response.results.size(), 1u);
@@ -90,7 +104,8 @@ TEST_F(ExchangeClientTest, SendsTheRoundWithTheDeviceHeadersAndParsesTheAnswer) 
     EXPECT_FALSE(response.changes[1].data.has_value());
     ASSERT_EQ(response.checkpoints.size(), 1u);
     EXPECT_EQ(response.checkpoints[0], (OfflineExchangeCheckpoint{"sales", "2", false}));
-    EXPECT_EQ(core::DeviceConnectivity::stateOf(connection()).snapshot().reachability, core::DeviceReachability::online);
+    EXPECT_EQ(core::DeviceConnectivity::stateOf(connection()).snapshot().reachability,
+              core::DeviceReachability::online);
 }
 
 TEST_F(ExchangeClientTest, FailedAnswersBecomeExchangeFailures) {
@@ -128,22 +143,39 @@ TEST_F(ExchangeClientTest, FailedAnswersBecomeExchangeFailures) {
 
 TEST_F(ExchangeClientTest, AnswersThatBreakTheExchangeRulesAreRefusedWhole) {
     const json result = {{"mutationId", "m-1"}, {"status", "applied"}};
-    const json change = {{"partition", "p"}, {"changeId", "c"}, {"entityType", "t"}, {"entityId", "e"},
-                         {"version", 3}, {"operation", "upsert"}};
-    struct Case { const char* name; std::function<void(json&)> edit; } cases[] = {
+    const json change = {{"partition", "p"}, {"changeId", "c"}, {"entityType", "t"},
+                         {"entityId", "e"},  {"version", 3},    {"operation", "upsert"}};
+    struct Case {
+        const char* name;
+        std::function<void(json&)> edit;
+    } cases[] = {
         {"enumeration name instead of wire name",
-         [&](json& d) { d["results"] = json::array({with(result, {{"status", "reviewRequired"}})}); }},
-        {"fractional change version", [&](json& d) { d["changes"] = json::array({with(change, {{"version", 3.0}})}); }},
+         [&](json& d) {
+             d["results"] = json::array({with(result, {{"status", "reviewRequired"}})});
+         }},
+        {"fractional change version",
+         [&](json& d) {
+             d["changes"] = json::array({with(change, {{"version", 3.0}})});
+         }},
         {"missing server time", [](json& d) { d.erase("serverTime"); }},
         {"other protocol", [](json& d) { d["protocolVersion"] = "offline-sync-v2"; }},
         {"changes not a list", [](json& d) { d["changes"] = json::object(); }},
         {"server version of the wrong type",
-         [&](json& d) { d["results"] = json::array({with(result, {{"serverVersion", "7"}})}); }},
-        {"unknown operation", [&](json& d) { d["changes"] = json::array({with(change, {{"operation", "delete"}})}); }},
+         [&](json& d) {
+             d["results"] = json::array({with(result, {{"serverVersion", "7"}})});
+         }},
+        {"unknown operation",
+         [&](json& d) {
+             d["changes"] = json::array({with(change, {{"operation", "delete"}})});
+         }},
         {"checkpoint without hasMore",
-         [](json& d) { d["checkpoints"] = json::array({{{"partition", "p"}, {"cursor", "1"}}}); }},
+         [](json& d) {
+             d["checkpoints"] = json::array({{{"partition", "p"}, {"cursor", "1"}}});
+         }},
         {"unparsable retry time",
-         [&](json& d) { d["results"] = json::array({with(result, {{"retryAfter", "soon"}})}); }},
+         [&](json& d) {
+             d["results"] = json::array({with(result, {{"retryAfter", "soon"}})});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,8 +191,12 @@ TEST_F(ExchangeClientTest, AnswersThatBreakTheExchangeRulesAreRefusedWhole) {
 
 TEST_F(ExchangeClientTest, ResultMembersAreRead) {
     json data = validData();
-    data["results"] = json::array({{{"mutationId", "m-1"}, {"status", "review_required"}, {"serverAggregateId", "srv-1"},
-                                    {"serverVersion", 7}, {"errorCode", "X"}, {"conflict", {{"a", 1}}},
+    data["results"] = json::array({{{"mutationId", "m-1"},
+                                    {"status", "review_required"},
+                                    {"serverAggregateId", "srv-1"},
+                                    {"serverVersion", 7},
+                                    {"errorCode", "X"},
+                                    {"conflict", {{"a", 1}}},
                                     {"retryAfter", "2026-01-01T02:00:00+02:00"}}});
     answerExchange(SimResponse::json({{"data", data}}));
     const auto response = waitForResult(client().exchange(request()));
@@ -192,7 +228,8 @@ TEST_F(ExchangeClientTest, TransportFailuresMarkTheBackOfficeUnreachable) {
         EXPECT_EQ(e.userMessage(), "Offline exchange timed out.");
         EXPECT_TRUE(e.retryable());
     }
-    EXPECT_EQ(core::DeviceConnectivity::stateOf(connection()).snapshot().reachability, core::DeviceReachability::offline);
+    EXPECT_EQ(core::DeviceConnectivity::stateOf(connection()).snapshot().reachability,
+              core::DeviceReachability::offline);
 
     const auto connectionBeforeClose = connection();
     sim().close();
@@ -223,7 +260,11 @@ TEST_F(ExchangeClientTest, SigningKeyRegistration) {
 }
 
 TEST_F(ExchangeClientTest, RegistrationAnswersAreChecked) {
-    struct Case { const char* name; json data; bool accepted; } cases[] = {
+    struct Case {
+        const char* name;
+        json data;
+        bool accepted;
+    } cases[] = {
         {"existing at a higher version", {{"status", "existing"}, {"version", 4}}, true},
         {"below the version asked", {{"status", "existing"}, {"version", 2}}, false},
         {"unknown status", {{"status", "pending"}, {"version", 3}}, false},
@@ -248,8 +289,8 @@ TEST_F(ExchangeClientTest, RegistrationAnswersAreChecked) {
 }
 
 TEST_F(ExchangeClientTest, SimulatorFaultsReachTheClient) {
-    sim().state()["offline"]["fault"] = {{"mode", "refuse"}, {"status", 503}, {"code", "MAINTENANCE"},
-                                         {"message", "Back soon."}, {"times", 2}};
+    sim().state()["offline"]["fault"] = {
+        {"mode", "refuse"}, {"status", 503}, {"code", "MAINTENANCE"}, {"message", "Back soon."}, {"times", 2}};
     EXPECT_EQ(failureOf().exchangeCode(), "MAINTENANCE");
     EXPECT_EQ(failureOf().userMessage(), "Back soon.");
     sim().state()["offline"]["fault"] = {{"mode", "malformed"}};
@@ -262,8 +303,12 @@ TEST_F(ExchangeClientTest, SimulatorFaultsReachTheClient) {
 TEST_F(ExchangeClientTest, SimulatorReplaysKnownMutationsAndPagesChanges) {
     json log = json::array();
     for (int i = 1; i <= 3; ++i) {
-        log.push_back({{"partition", "sales"}, {"changeId", "c" + std::to_string(i)}, {"entityType", "sale"},
-                       {"entityId", "s"}, {"version", i}, {"operation", "upsert"}});
+        log.push_back({{"partition", "sales"},
+                       {"changeId", "c" + std::to_string(i)},
+                       {"entityType", "sale"},
+                       {"entityId", "s"},
+                       {"version", i},
+                       {"operation", "upsert"}});
     }
     sim().state()["offline"]["changes"] = log;
     auto req = request();

@@ -67,8 +67,14 @@ protected:
         s.bind(8, o.dependencies);
         s.bind(9, o.fingerprint);
         s.bind(10, o.status);
-        if (o.nextAttemptAt) s.bind(11, *o.nextAttemptAt); else s.bind(11);
-        if (o.lastError) s.bind(12, *o.lastError); else s.bind(12);
+        if (o.nextAttemptAt)
+            s.bind(11, *o.nextAttemptAt);
+        else
+            s.bind(11);
+        if (o.lastError)
+            s.bind(12, *o.lastError);
+        else
+            s.bind(12);
         s.bind(13, o.createdAt);
         s.bind(14, o.createdAt);
         s.exec();
@@ -77,32 +83,44 @@ protected:
     void projection(const std::string& partition, const std::string& type, const std::string& id, std::int64_t version,
                     std::optional<std::string> pending = std::nullopt, const std::string& data = "local") {
         auto db = inspect();
-        SQLite::Statement s(db,
-                            "INSERT INTO offline_projections (partition, entity_type, entity_id, version, "
-                            "encrypted_data, tombstone, pending_mutation_id, updated_at) VALUES (?, ?, ?, ?, ?, 0, ?, 1)");
+        SQLite::Statement s(
+            db,
+            "INSERT INTO offline_projections (partition, entity_type, entity_id, version, "
+            "encrypted_data, tombstone, pending_mutation_id, updated_at) VALUES (?, ?, ?, ?, ?, 0, ?, 1)");
         s.bind(1, partition);
         s.bind(2, type);
         s.bind(3, id);
         s.bind(4, version);
         s.bind(5, data);
-        if (pending) s.bind(6, *pending); else s.bind(6);
+        if (pending)
+            s.bind(6, *pending);
+        else
+            s.bind(6);
         s.exec();
     }
 
     std::string projectionData(const std::string& type, const std::string& id) {
-        return text("SELECT encrypted_data || '@' || version || '/' || IFNULL(pending_mutation_id, '-') FROM "
-                    "offline_projections WHERE entity_type = '" + type + "' AND entity_id = '" + id + "'");
+        return text(
+            "SELECT encrypted_data || '@' || version || '/' || IFNULL(pending_mutation_id, '-') FROM "
+            "offline_projections WHERE entity_type = '" +
+            type + "' AND entity_id = '" + id + "'");
     }
 
     static OfflineRemoteProjectionWrite change(std::string changeId, std::string type, std::string id,
                                                std::int64_t version, std::optional<std::string> origin = std::nullopt) {
-        return {.changeId = std::move(changeId), .partition = type == "product" ? "catalog" : "sales",
-                .entityType = std::move(type), .entityId = std::move(id), .version = version,
-                .encryptedData = "server-" + std::to_string(version), .originMutationId = std::move(origin)};
+        return {.changeId = std::move(changeId),
+                .partition = type == "product" ? "catalog" : "sales",
+                .entityType = std::move(type),
+                .entityId = std::move(id),
+                .version = version,
+                .encryptedData = "server-" + std::to_string(version),
+                .originMutationId = std::move(origin)};
     }
 
-    void apply(std::vector<OfflineRemoteProjectionWrite> projections, std::vector<OfflineMutationResultWrite> receipts = {},
-               std::vector<OfflineCheckpointWrite> checkpoints = {}, std::vector<OfflineConsignmentRetryWrite> retries = {}) {
+    void apply(std::vector<OfflineRemoteProjectionWrite> projections,
+               std::vector<OfflineMutationResultWrite> receipts = {},
+               std::vector<OfflineCheckpointWrite> checkpoints = {},
+               std::vector<OfflineConsignmentRetryWrite> retries = {}) {
         waitForResult(store.applyExchange(std::move(projections), std::move(checkpoints), std::move(receipts),
                                           std::move(retries)));
     }
@@ -114,7 +132,11 @@ protected:
 };
 
 TEST_F(ExchangeStoreTest, ServerChangesOnlyMoveVersionsForward) {
-    struct Case { const char* name; std::int64_t incoming; const char* expected; } cases[] = {
+    struct Case {
+        const char* name;
+        std::int64_t incoming;
+        const char* expected;
+    } cases[] = {
         {"older version is dropped", 7, "local@9/-"},
         {"equal version is written", 9, "server-9@9/-"},
         {"newer version is written", 12, "server-12@12/-"},
@@ -132,7 +154,11 @@ TEST_F(ExchangeStoreTest, ServerChangesOnlyMoveVersionsForward) {
 TEST_F(ExchangeStoreTest, PinnedRowsHoldServerChangesAsConflicts) {
     outbox({.id = "m-anc", .sequence = 1, .status = "applied"});
     outbox({.id = "m-1", .sequence = 2, .dependencies = R"(["m-anc"])"});
-    struct Case { const char* name; OfflineRemoteProjectionWrite write; std::int64_t conflicts; } cases[] = {
+    struct Case {
+        const char* name;
+        OfflineRemoteProjectionWrite write;
+        std::int64_t conflicts;
+    } cases[] = {
         {"unacknowledged pin makes a conflict", change("ch-1", "sale", "s1", 10), 1},
         {"the same change again keeps one conflict", change("ch-1", "sale", "s1", 10), 1},
         {"a change made by the pinning mutation is dropped", change("ch-2", "sale", "s1", 11, "m-1"), 1},
@@ -153,7 +179,9 @@ TEST_F(ExchangeStoreTest, PinnedRowsHoldServerChangesAsConflicts) {
 
 TEST_F(ExchangeStoreTest, ReceiptsMoveTheOutboxButAcknowledgedRowsNeverGoBack) {
     outbox({.id = "m-1", .status = "applied", .lastError = "OLD"});
-    apply({}, {{.mutationId = "m-1", .status = OfflineMutationStatus::retry, .errorCode = "LATER",
+    apply({}, {{.mutationId = "m-1",
+                .status = OfflineMutationStatus::retry,
+                .errorCode = "LATER",
                 .retryAfter = offlineInstantFromSeconds(kNow + 30)}});
     EXPECT_EQ(text("SELECT status || '/' || last_error_code FROM offline_outbox"), "applied/OLD");
 
@@ -179,7 +207,9 @@ TEST_F(ExchangeStoreTest, AppliedReceiptResolvesConflictsAndReleasesPinsBeforeTh
 
 TEST_F(ExchangeStoreTest, ConflictReceiptKeepsItsDetailsForReview) {
     outbox({.id = "m-1"});
-    apply({}, {{.mutationId = "m-1", .status = OfflineMutationStatus::reviewRequired, .errorCode = "X",
+    apply({}, {{.mutationId = "m-1",
+                .status = OfflineMutationStatus::reviewRequired,
+                .errorCode = "X",
                 .encryptedDetails = "sealed-details"}});
     EXPECT_EQ(text("SELECT mutation_id || '/' || status || '/' || encrypted_details || '/' || IFNULL(partition, '-') "
                    "FROM offline_conflicts WHERE conflict_id = 'mutation:m-1'"),
@@ -190,7 +220,10 @@ TEST_F(ExchangeStoreTest, FailuresRollBackTheWholeAnswer) {
     outbox({.id = "m-1", .status = "pending"});
     outbox({.id = "m-pc", .sequence = 2, .domain = "finance", .action = "petty_cash.issue_v1"});
     projection("finance", "petty_cash_float", "local-float", 1, "m-pc");
-    outbox({.id = "m-cons", .sequence = 3, .status = "conflict", .action = "consignment.receive_v1",
+    outbox({.id = "m-cons",
+            .sequence = 3,
+            .status = "conflict",
+            .action = "consignment.receive_v1",
             .fingerprint = "fp-cons"});
     struct Case {
         const char* name;
@@ -215,7 +248,8 @@ TEST_F(ExchangeStoreTest, FailuresRollBackTheWholeAnswer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            apply({change("ch", "sale", "new-sale", 1)}, c.receipts, {{.partition = "sales", .cursor = "9"}}, c.retries);
+            apply({change("ch", "sale", "new-sale", 1)}, c.receipts, {{.partition = "sales", .cursor = "9"}},
+                  c.retries);
             ADD_FAILURE() << "the answer must be refused";
         } catch (const OfflineExchangeApplyException& e) {
             EXPECT_STREQ(e.what(), c.message);
@@ -231,10 +265,14 @@ TEST_F(ExchangeStoreTest, RemappedPettyCashRowMovesToTheServerId) {
     outbox({.id = "m-pc", .domain = "finance", .action = "petty_cash.issue_v1"});
     projection("finance", "petty_cash_float", "local-float", 1, "m-pc");
     projection("finance", "other_record", "local-other", 1, "m-pc");
-    OfflineRemoteProjectionWrite authoritative{.changeId = "ch", .partition = "finance", .entityType = "petty_cash_float",
-                                               .entityId = "server-float", .version = 2, .encryptedData = "server"};
-    apply({authoritative}, {{.mutationId = "m-pc", .status = OfflineMutationStatus::applied,
-                             .serverAggregateId = "server-float"}},
+    OfflineRemoteProjectionWrite authoritative{.changeId = "ch",
+                                               .partition = "finance",
+                                               .entityType = "petty_cash_float",
+                                               .entityId = "server-float",
+                                               .version = 2,
+                                               .encryptedData = "server"};
+    apply({authoritative},
+          {{.mutationId = "m-pc", .status = OfflineMutationStatus::applied, .serverAggregateId = "server-float"}},
           {{.partition = "finance", .cursor = "c-2", .hasMore = true}});
     EXPECT_EQ(projectionData("petty_cash_float", "local-float"), "<no row>");
     EXPECT_EQ(projectionData("petty_cash_float", "server-float"), "server@2/-");
@@ -264,11 +302,13 @@ TEST_F(ExchangeStoreTest, SupplierReadbackHoldsProductPinsUntilTheAcknowledgedVe
 
 TEST_F(ExchangeStoreTest, ConsignmentRetryAuthorisationResetsOnlyOnce) {
     outbox({.id = "m-cons", .status = "conflict", .action = "consignment.movement_v1", .fingerprint = "fp-cons"});
-    inspect().exec("INSERT INTO offline_conflicts VALUES ('mutation:m-cons', 'm-cons', NULL, NULL, NULL, 'd', "
-                   "'unresolved', 1, 1)");
+    inspect().exec(
+        "INSERT INTO offline_conflicts VALUES ('mutation:m-cons', 'm-cons', NULL, NULL, NULL, 'd', "
+        "'unresolved', 1, 1)");
     const OfflineConsignmentRetryWrite retry{.requestId = "r-1", .mutationId = "m-cons", .fingerprint = "fp-cons"};
     apply({}, {}, {}, {retry});
-    EXPECT_EQ(text("SELECT status || '/' || last_error_code FROM offline_outbox"), "pending/OFFLINE_MANAGER_RETRY_REQUESTED");
+    EXPECT_EQ(text("SELECT status || '/' || last_error_code FROM offline_outbox"),
+              "pending/OFFLINE_MANAGER_RETRY_REQUESTED");
     EXPECT_EQ(text("SELECT status FROM offline_conflicts"), "retry_requested");
 
     apply({}, {{.mutationId = "m-cons", .status = OfflineMutationStatus::conflict}});
@@ -296,7 +336,12 @@ TEST_F(ExchangeStoreTest, DueRowsComeInSequenceOrder) {
 TEST_F(ExchangeStoreTest, ExpiryMovesOldWaitingRowsToReviewOnce) {
     EXPECT_EQ(waitForResult(store.quarantineExpiredMutations(offlineInstantFromSeconds(kNow))), 0);
     const std::int64_t cutoff = kNow - OfflineExchangeStore::kExpirySeconds;
-    struct Case { const char* id; const char* status; std::int64_t happenedAt; const char* after; } cases[] = {
+    struct Case {
+        const char* id;
+        const char* status;
+        std::int64_t happenedAt;
+        const char* after;
+    } cases[] = {
         {"exactly-14-days", "pending", cutoff, "pending"},
         {"one-second-older", "pending", cutoff - 1, "reviewRequired"},
         {"old-retry", "retry", cutoff - 100, "reviewRequired"},
@@ -307,7 +352,8 @@ TEST_F(ExchangeStoreTest, ExpiryMovesOldWaitingRowsToReviewOnce) {
         {"old-conflict", "conflict", cutoff - 100, "conflict"},
     };
     std::int64_t sequence = 0;
-    for (const auto& c : cases) outbox({.id = c.id, .sequence = ++sequence, .status = c.status, .happenedAt = c.happenedAt});
+    for (const auto& c : cases)
+        outbox({.id = c.id, .sequence = ++sequence, .status = c.status, .happenedAt = c.happenedAt});
     EXPECT_EQ(waitForResult(store.quarantineExpiredMutations(offlineInstantFromSeconds(kNow))), 3);
     EXPECT_EQ(waitForResult(store.quarantineExpiredMutations(offlineInstantFromSeconds(kNow))), 0);
     for (const auto& c : cases) {

@@ -55,7 +55,10 @@ public:
     void journal(const std::string& id, std::int64_t sequence, const std::string& action, Json productDeltas,
                  Json extra = Json::object()) {
         outbox(id, sequence, action);
-        Json entry = {{"mutationId", id}, {"sequence", sequence}, {"action", action}, {"uploadId", "up-" + id},
+        Json entry = {{"mutationId", id},
+                      {"sequence", sequence},
+                      {"action", action},
+                      {"uploadId", "up-" + id},
                       {"productDeltas", std::move(productDeltas)}};
         entry.update(extra);
         store("inventory", "physical_inventory_journal", id, entry, 0, id);
@@ -104,7 +107,10 @@ nlohmann::json planning(Json levels, const char* capturedAt = kEarlier, Json ext
 }
 
 Json level(const char* productId, Json onHand, Json version) {
-    return {{"productId", productId}, {"branchId", "branch-1"}, {"onHand", std::move(onHand)}, {"version", std::move(version)}};
+    return {{"productId", productId},
+            {"branchId", "branch-1"},
+            {"onHand", std::move(onHand)},
+            {"version", std::move(version)}};
 }
 
 }  // namespace
@@ -120,21 +126,62 @@ TEST(OfflineInventoryReconciliation, PendingSalesStayOnTopOfAcknowledgedStock) {
         Json expectedRequired;
         bool saleEntryClosed;
     } cases[] = {
-        {"pending sale is added to the authoritative on-hand", Json(7), Json::object(), nullptr,
-         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 8}}, "m-sale", false, false},
-        {"sale without an own branch row", std::nullopt, Json::object(), nullptr,
-         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 8}}, "m-sale", false, false},
-        {"completed sale is closed and not counted twice", Json(7),
-         {{"completedSaleUploadIds", Json::array({"up-m-sale"})}}, nullptr,
-         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 10}}, std::nullopt, false, true},
-        {"cancelled sale is closed too", Json(7), {{"cancelledSaleUploadIds", Json::array({"up-m-sale"})}}, nullptr,
-         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 10}}, std::nullopt, false, true},
-        {"acknowledged mutation is closed", Json(7), {{"acknowledgedMutationId", "m-sale"}}, nullptr,
-         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 10}}, std::nullopt, false, true},
-        {"newer local row is kept", Json(8), Json::object(), nullptr,
-         {{"branchId", "branch-1"}, {"version", 8}, {"onHand", 12}}, "m-sale", nullptr, false},
-        {"another pending stock change marks the product", Json(7), Json::object(), "inventory.adjust_v1",
-         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 12}}, "m-sale", true, false},
+        {"pending sale is added to the authoritative on-hand",
+         Json(7),
+         Json::object(),
+         nullptr,
+         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 8}},
+         "m-sale",
+         false,
+         false},
+        {"sale without an own branch row",
+         std::nullopt,
+         Json::object(),
+         nullptr,
+         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 8}},
+         "m-sale",
+         false,
+         false},
+        {"completed sale is closed and not counted twice",
+         Json(7),
+         {{"completedSaleUploadIds", Json::array({"up-m-sale"})}},
+         nullptr,
+         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 10}},
+         std::nullopt,
+         false,
+         true},
+        {"cancelled sale is closed too",
+         Json(7),
+         {{"cancelledSaleUploadIds", Json::array({"up-m-sale"})}},
+         nullptr,
+         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 10}},
+         std::nullopt,
+         false,
+         true},
+        {"acknowledged mutation is closed",
+         Json(7),
+         {{"acknowledgedMutationId", "m-sale"}},
+         nullptr,
+         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 10}},
+         std::nullopt,
+         false,
+         true},
+        {"newer local row is kept",
+         Json(8),
+         Json::object(),
+         nullptr,
+         {{"branchId", "branch-1"}, {"version", 8}, {"onHand", 12}},
+         "m-sale",
+         nullptr,
+         false},
+        {"another pending stock change marks the product",
+         Json(7),
+         Json::object(),
+         "inventory.adjust_v1",
+         {{"branchId", "branch-1"}, {"version", 7}, {"onHand", 12}},
+         "m-sale",
+         true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,9 +214,13 @@ TEST(OfflineInventoryReconciliation, PendingSalesStayOnTopOfAcknowledgedStock) {
 }
 
 TEST(OfflineInventoryReconciliation, LotRevisionMustBeAWholeNonNegativeNumber) {
-    struct Case { const char* name; Json version; bool accepted; } cases[] = {
-        {"whole", 3, true}, {"zero", 0, true}, {"whole float", 2.0, true},
-        {"fraction", 2.5, false}, {"negative", -1, false}, {"text", "3", false}, {"absent", nullptr, false},
+    struct Case {
+        const char* name;
+        Json version;
+        bool accepted;
+    } cases[] = {
+        {"whole", 3, true},      {"zero", 0, true},    {"whole float", 2.0, true}, {"fraction", 2.5, false},
+        {"negative", -1, false}, {"text", "3", false}, {"absent", nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +244,10 @@ TEST(OfflineInventoryReconciliation, LotRevisionMustBeAWholeNonNegativeNumber) {
 }
 
 TEST(OfflineInventoryReconciliation, WritesNothingWithoutAUsableState) {
-    struct Case { const char* name; nlohmann::json state; } cases[] = {
+    struct Case {
+        const char* name;
+        nlohmann::json state;
+    } cases[] = {
         {"capture time does not parse", planning(Json::array({level("p-1", 10, 7)}), "yesterday")},
         {"another branch", planning(Json::array({level("p-1", 10, 7)}), kEarlier, {{"branchId", "branch-2"}})},
         {"incomplete", planning(Json::array({level("p-1", 10, 7)}), kEarlier, {{"complete", false}})},
@@ -212,9 +266,16 @@ TEST(OfflineInventoryReconciliation, WritesNothingWithoutAUsableState) {
 }
 
 TEST(OfflineInventoryReconciliation, QuantitiesAreIntegersWhenWhole) {
-    struct Case { double value; Json expected; } cases[] = {
-        {1.5, "1.5"}, {2.0, 2}, {-3, -3}, {0.1 + 0.2, "0.30000000000000004"},
-        {9007199254740991.0, 9007199254740991LL}, {9007199254740992.0, "9007199254740992.0"},
+    struct Case {
+        double value;
+        Json expected;
+    } cases[] = {
+        {1.5, "1.5"},
+        {2.0, 2},
+        {-3, -3},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {9007199254740991.0, 9007199254740991LL},
+        {9007199254740992.0, "9007199254740992.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.dump());
@@ -236,7 +297,8 @@ TEST(OfflineInventoryReconciliation, LaterCaptureAndHigherVersionsWin) {
     for (const bool laterFirst : {false, true}) {
         SCOPED_TRACE(laterFirst ? "later given first" : "earlier given first");
         Replica f;
-        f.reconcile(laterFirst ? std::vector<nlohmann::json>{later, earlier} : std::vector<nlohmann::json>{earlier, later});
+        f.reconcile(laterFirst ? std::vector<nlohmann::json>{later, earlier}
+                               : std::vector<nlohmann::json>{earlier, later});
         const auto state = f.document("inventory", "authoritative_inventory_state", "branch-1");
         EXPECT_EQ(state["capturedAt"], kLater);
         EXPECT_EQ(state["inventoryLevels"], Json::array({level("p-1", 10, 9), level("p-2", 6, 2)}));

@@ -32,14 +32,19 @@ json nested(int depth, const std::string& leaf) {
 }
 
 TEST(LegacyTimestampCandidates, OnlyExactTextsInTheStoredSecond) {
-    struct Case { const char* name; json payload; std::vector<std::string> expected; } cases[] = {
+    struct Case {
+        const char* name;
+        json payload;
+        std::vector<std::string> expected;
+    } cases[] = {
         {"milliseconds in the same second", {{"at", "2024-03-01T10:00:05.123Z"}}, {"2024-03-01T10:00:05.123Z"}},
         {"another second", {{"at", "2024-03-01T10:00:06.123Z"}}, {}},
         {"trailing zeros print differently", {{"at", "2024-03-01T10:00:05.120000Z"}}, {}},
         {"microseconds", json::array({"2024-03-01T10:00:05.120001Z"}), {"2024-03-01T10:00:05.120001Z"}},
         {"no fraction part", {{"at", "2024-03-01T10:00:05.000Z"}}, {}},
         {"an offset is not the envelope form", {{"at", "2024-03-01T12:00:05.123+02:00"}}, {}},
-        {"repeats count once", {{"a", "2024-03-01T10:00:05.5Z"}, {"b", "2024-03-01T10:00:05.500Z"}, {"c", "2024-03-01T10:00:05.500Z"}},
+        {"repeats count once",
+         {{"a", "2024-03-01T10:00:05.5Z"}, {"b", "2024-03-01T10:00:05.500Z"}, {"c", "2024-03-01T10:00:05.500Z"}},
          {"2024-03-01T10:00:05.500Z"}},
         {"depth four is found", nested(4, "2024-03-01T10:00:05.444Z"), {"2024-03-01T10:00:05.444Z"}},
         {"depth five is not", nested(5, "2024-03-01T10:00:05.444Z"), {}},
@@ -65,7 +70,8 @@ TEST(LegacyTimestampCandidates, AtMostTwelveTimes) {
 
 class LegacyRecoveryTest : public ::testing::Test {
 protected:
-    LegacyRecoveryTest() : database(QDir(support.path()).filePath("legacy.sqlite").toStdString(), clock), store(database) {
+    LegacyRecoveryTest()
+        : database(QDir(support.path()).filePath("legacy.sqlite").toStdString(), clock), store(database) {
         waitForResult(database.metadataText("warm-up"));
     }
     ~LegacyRecoveryTest() override { waitForResult(database.close()); }
@@ -73,23 +79,28 @@ protected:
     void row(const std::string& id, std::int64_t sequence, const std::string& status,
              std::optional<std::string> lastError = std::nullopt, std::int64_t happenedAt = 1'767'225'000) {
         SQLite::Database db(database.path(), SQLite::OPEN_READWRITE);
-        SQLite::Statement s(db,
-                            "INSERT INTO offline_outbox (mutation_id, sequence, domain, action, aggregate_type, "
-                            "aggregate_id, happened_at, dependency_ids_json, policy_refs_json, payload_version, "
-                            "encrypted_payload, fingerprint, signature, status, last_error_code, created_at, updated_at) "
-                            "VALUES (?, ?, 'sales', 'sale.create', 'sale', ?, ?, '[]', '[]', '1', '{}', 'f', 's', ?, ?, 1, 1)");
+        SQLite::Statement s(
+            db,
+            "INSERT INTO offline_outbox (mutation_id, sequence, domain, action, aggregate_type, "
+            "aggregate_id, happened_at, dependency_ids_json, policy_refs_json, payload_version, "
+            "encrypted_payload, fingerprint, signature, status, last_error_code, created_at, updated_at) "
+            "VALUES (?, ?, 'sales', 'sale.create', 'sale', ?, ?, '[]', '[]', '1', '{}', 'f', 's', ?, ?, 1, 1)");
         s.bind(1, id);
         s.bind(2, sequence);
         s.bind(3, "agg-" + id);
         s.bind(4, happenedAt);
         s.bind(5, status);
-        if (lastError) s.bind(6, *lastError); else s.bind(6);
+        if (lastError)
+            s.bind(6, *lastError);
+        else
+            s.bind(6);
         s.exec();
     }
     std::string state(const std::string& id) {
         SQLite::Database db(database.path(), SQLite::OPEN_READONLY);
-        SQLite::Statement s(db, "SELECT status || '/' || IFNULL(happened_at_microseconds, '-') || '/' || "
-                                "IFNULL(last_error_code, '-') FROM offline_outbox WHERE mutation_id = ?");
+        SQLite::Statement s(db,
+                            "SELECT status || '/' || IFNULL(happened_at_microseconds, '-') || '/' || "
+                            "IFNULL(last_error_code, '-') FROM offline_outbox WHERE mutation_id = ?");
         s.bind(1, id);
         s.executeStep();
         return s.getColumn(0).getString();

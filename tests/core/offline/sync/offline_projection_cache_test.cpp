@@ -36,7 +36,11 @@ struct ProjectionCacheTest : ::testing::Test {
 TEST_F(ProjectionCacheTest, NewerOrEqualVersionsReplaceOlderOnesStay) {
     EXPECT_EQ(OfflineProjectionCache::changeIdOf(order(3, {})), "local-cache:orders:order:A-17:3");
     waitForResult(cache.cacheProjection(order(5, {{"state", "five"}})));
-    struct Case { std::int64_t version; const char* state; const char* expected; } cases[] = {
+    struct Case {
+        std::int64_t version;
+        const char* state;
+        const char* expected;
+    } cases[] = {
         {3, "three", "five"},
         {5, "five again", "five again"},
         {6, "six", "six"},

@@ -40,12 +40,21 @@ inline void insertOutbox(ReplicaFixture& f, const ReviewOutboxRow& o) {
     s.bind(1, o.id);
     s.bind(2, o.sequence);
     s.bind(3, o.aggregateId.empty() ? "agg-" + o.id : o.aggregateId);
-    if (o.baseVersion) s.bind(4, *o.baseVersion); else s.bind(4);
+    if (o.baseVersion)
+        s.bind(4, *o.baseVersion);
+    else
+        s.bind(4);
     s.bind(5, o.dependencies);
     s.bind(6, o.fingerprint);
     s.bind(7, o.status);
-    if (o.nextAttemptAt) s.bind(8, *o.nextAttemptAt); else s.bind(8);
-    if (o.lastError) s.bind(9, *o.lastError); else s.bind(9);
+    if (o.nextAttemptAt)
+        s.bind(8, *o.nextAttemptAt);
+    else
+        s.bind(8);
+    if (o.lastError)
+        s.bind(9, *o.lastError);
+    else
+        s.bind(9);
     s.exec();
 }
 
@@ -53,9 +62,10 @@ inline void insertConflict(ReplicaFixture& f, const std::string& conflictId, con
                            const std::string& entityId, const std::string& details, std::int64_t updatedAt,
                            const std::string& status = "unresolved") {
     auto db = opened(f);
-    SQLite::Statement s(db,
-                        "INSERT INTO offline_conflicts (conflict_id, mutation_id, partition, entity_type, entity_id, "
-                        "encrypted_details, status, created_at, updated_at) VALUES (?, ?, 'sales', 'sale', ?, ?, ?, 1, ?)");
+    SQLite::Statement s(
+        db,
+        "INSERT INTO offline_conflicts (conflict_id, mutation_id, partition, entity_type, entity_id, "
+        "encrypted_details, status, created_at, updated_at) VALUES (?, ?, 'sales', 'sale', ?, ?, ?, 1, ?)");
     s.bind(1, conflictId);
     s.bind(2, mutationId);
     s.bind(3, entityId);
@@ -74,7 +84,10 @@ inline void insertProjection(ReplicaFixture& f, const std::string& entityId, con
     s.bind(1, entityId);
     s.bind(2, version);
     s.bind(3, data);
-    if (pending) s.bind(4, *pending); else s.bind(4);
+    if (pending)
+        s.bind(4, *pending);
+    else
+        s.bind(4);
     s.exec();
 }
 

@@ -53,8 +53,12 @@ TEST(OfflineReviewStore, AcceptedReviewResolvesRowsConflictsAndPinnedProjections
     ReplicaFixture f;
     insertOutbox(f, {.id = "m-1", .sequence = 1, .status = "conflict"});
     insertOutbox(f, {.id = "m-2", .sequence = 2, .status = "applied", .dependencies = R"(["m-1"])"});
-    insertOutbox(f, {.id = "m-3", .sequence = 3, .status = "retry", .dependencies = R"(["m-1"])",
-                     .baseVersion = std::nullopt, .aggregateId = "created"});
+    insertOutbox(f, {.id = "m-3",
+                     .sequence = 3,
+                     .status = "retry",
+                     .dependencies = R"(["m-1"])",
+                     .baseVersion = std::nullopt,
+                     .aggregateId = "created"});
     insertOutbox(f, {.id = "m-4", .sequence = 4, .status = "rejected"});
 
     // m-1 pins an entity the server changed twice; m-3 created one offline; m-1 also pins one
@@ -72,22 +76,35 @@ TEST(OfflineReviewStore, AcceptedReviewResolvesRowsConflictsAndPinnedProjections
     OfflineReviewStore store(*f.database);
     waitForResult(store.resolveMutationsForReview({"m-1", "m-2", "m-3"}));
 
-    struct Check { const char* name; std::string sql; const char* expected; } checks[] = {
-        {"conflict row resolved", "SELECT status || '/' || IFNULL(next_attempt_at, 'null') FROM offline_outbox WHERE mutation_id = 'm-1'", "resolved/null"},
+    struct Check {
+        const char* name;
+        std::string sql;
+        const char* expected;
+    } checks[] = {
+        {"conflict row resolved",
+         "SELECT status || '/' || IFNULL(next_attempt_at, 'null') FROM offline_outbox WHERE mutation_id = 'm-1'",
+         "resolved/null"},
         {"applied row kept", "SELECT status FROM offline_outbox WHERE mutation_id = 'm-2'", "applied"},
         {"retry row resolved", "SELECT status FROM offline_outbox WHERE mutation_id = 'm-3'", "resolved"},
-        {"other row untouched", "SELECT status || '/' || next_attempt_at FROM offline_outbox WHERE mutation_id = 'm-4'", "rejected/500"},
-        {"conflicts of the review closed", "SELECT COUNT(*) FROM offline_conflicts WHERE mutation_id = 'm-1' AND status <> 'resolved'", "0"},
-        {"other conflict open", "SELECT status FROM offline_conflicts WHERE conflict_id = 'change:c-other'", "unresolved"},
+        {"other row untouched", "SELECT status || '/' || next_attempt_at FROM offline_outbox WHERE mutation_id = 'm-4'",
+         "rejected/500"},
+        {"conflicts of the review closed",
+         "SELECT COUNT(*) FROM offline_conflicts WHERE mutation_id = 'm-1' AND status <> 'resolved'", "0"},
+        {"other conflict open", "SELECT status FROM offline_conflicts WHERE conflict_id = 'change:c-other'",
+         "unresolved"},
         {"server version returns at version 0",
-         "SELECT encrypted_data || '@' || version || '/' || IFNULL(pending_mutation_id, '-') FROM offline_projections WHERE entity_id = 'changed'",
+         "SELECT encrypted_data || '@' || version || '/' || IFNULL(pending_mutation_id, '-') FROM offline_projections "
+         "WHERE entity_id = 'changed'",
          "server-new@0/-"},
-        {"entity created offline disappears", "SELECT COUNT(*) FROM offline_projections WHERE entity_id = 'created'", "0"},
+        {"entity created offline disappears", "SELECT COUNT(*) FROM offline_projections WHERE entity_id = 'created'",
+         "0"},
         {"entity without server version is released",
-         "SELECT encrypted_data || '@' || version || '/' || IFNULL(pending_mutation_id, '-') FROM offline_projections WHERE entity_id = 'kept'",
+         "SELECT encrypted_data || '@' || version || '/' || IFNULL(pending_mutation_id, '-') FROM offline_projections "
+         "WHERE entity_id = 'kept'",
          "local-kept@0/-"},
         {"other pin untouched",
-         "SELECT encrypted_data || '@' || version || '/' || IFNULL(pending_mutation_id, '-') FROM offline_projections WHERE entity_id = 'other'",
+         "SELECT encrypted_data || '@' || version || '/' || IFNULL(pending_mutation_id, '-') FROM offline_projections "
+         "WHERE entity_id = 'other'",
          "local-other@4/m-4"},
     };
     for (const auto& c : checks) {

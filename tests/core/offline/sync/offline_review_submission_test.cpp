@@ -11,8 +11,8 @@
 
 using namespace norvek::offline;
 using namespace norvek::offline::testing;
-using norvek::testing::waitForResult;
 using nlohmann::json;
+using norvek::testing::waitForResult;
 
 namespace {
 
@@ -43,7 +43,8 @@ struct ReviewSubmissionTest : norvek::testing::BackofficeSimTest {
         OfflineReviewSubmission::Steps steps;
         steps.decryptOriginalPayload = [this](OfflineMutationRecord record) -> QCoro::Task<json> {
             ++decrypts;
-            if (undecryptable.count(record.mutationId)) throw norvek::core::FormatError("Offline mutation payload is invalid.");
+            if (undecryptable.count(record.mutationId))
+                throw norvek::core::FormatError("Offline mutation payload is invalid.");
             co_return json{{"sale", record.mutationId}, {"filler", filler}};
         };
         steps.unsignedExchangeEnvelope = [](const OfflineMutationRecord& record, const json& payload) {
@@ -84,9 +85,14 @@ struct ReviewSubmissionTest : norvek::testing::BackofficeSimTest {
 
 TEST_F(ReviewSubmissionTest, SendsTheChangeWithItsDependentsAndResolvesWhatWasRecorded) {
     insertOutbox(replica, {.id = "m-1", .sequence = 1, .status = "conflict", .lastError = "  OFFLINE_CONFLICT  "});
-    insertOutbox(replica, {.id = "m-2", .sequence = 2, .dependencies = R"(["m-1"])", .lastError = std::string(200, 'E')});
-    insertOutbox(replica, {.id = "m-3", .sequence = 3, .status = "retry", .dependencies = R"(["m-2"])",
-                           .fingerprint = std::string(64, 'A'), .lastError = "   "});
+    insertOutbox(replica,
+                 {.id = "m-2", .sequence = 2, .dependencies = R"(["m-1"])", .lastError = std::string(200, 'E')});
+    insertOutbox(replica, {.id = "m-3",
+                           .sequence = 3,
+                           .status = "retry",
+                           .dependencies = R"(["m-2"])",
+                           .fingerprint = std::string(64, 'A'),
+                           .lastError = "   "});
     insertOutbox(replica, {.id = "m-4", .sequence = 4, .status = "rejected"});
     unproven = {"m-2"};
     undecryptable = {"m-3"};
@@ -96,8 +102,8 @@ TEST_F(ReviewSubmissionTest, SendsTheChangeWithItsDependentsAndResolvesWhatWasRe
     const auto outcome = submit("m-1");
 
     EXPECT_EQ(outcome.recordedMutationIds, std::set<std::string>{"m-1"});
-    EXPECT_EQ(outcome.errors, (std::map<std::string, std::string>{{"m-2", "REVIEW_DUPLICATE"},
-                                                                  {"m-3", "OFFLINE_REVIEW_BLOCKED"}}));
+    EXPECT_EQ(outcome.errors,
+              (std::map<std::string, std::string>{{"m-2", "REVIEW_DUPLICATE"}, {"m-3", "OFFLINE_REVIEW_BLOCKED"}}));
     EXPECT_EQ(status("m-1"), "resolved");
     EXPECT_EQ(status("m-2"), "pending");
     EXPECT_EQ(status("m-3"), "retry");
@@ -135,7 +141,8 @@ TEST_F(ReviewSubmissionTest, SendsTheChangeWithItsDependentsAndResolvesWhatWasRe
     // The envelope is re-signed under the registered key version.
     auto envelope = changes[0]["envelope"];
     EXPECT_EQ(envelope["signingKeyVersion"], 7);
-    const OfflineMutationSignature signature{signer.keyVersion(), envelope["fingerprint"].get<std::string>(), envelope["signature"].get<std::string>(),
+    const OfflineMutationSignature signature{signer.keyVersion(), envelope["fingerprint"].get<std::string>(),
+                                             envelope["signature"].get<std::string>(),
                                              norvek::core::base64Encode(testDeviceKeys().signingPublicKey)};
     envelope.erase("fingerprint");
     envelope.erase("signature");
@@ -150,7 +157,13 @@ TEST_F(ReviewSubmissionTest, EnvelopeFallsBackToTheRecordsOwnKeyVersion) {
 }
 
 TEST_F(ReviewSubmissionTest, RefusesWhatCannotBeSentBeforeAsking) {
-    struct Case { const char* name; const char* prefix; int dependents; const char* selectedStatus; const char* expected; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* prefix;
+        int dependents;
+        const char* selectedStatus;
+        const char* expected;
+    } cases[] = {
         {"twenty changes are sent", "a", 19, "rejected", "<sent>"},
         {"twenty-one changes are refused", "b", 20, "rejected", OfflineReviewSubmission::kTooManyDependents},
         {"a change no longer waiting", "c", 0, "pending", OfflineReviewSubmission::kUnavailable},
@@ -161,7 +174,8 @@ TEST_F(ReviewSubmissionTest, RefusesWhatCannotBeSentBeforeAsking) {
         const std::string selected = std::string(c.prefix) + "-0";
         insertOutbox(replica, {.id = selected, .sequence = ++sequence, .status = c.selectedStatus});
         for (int i = 1; i <= c.dependents; ++i) {
-            insertOutbox(replica, {.id = std::string(c.prefix) + "-" + std::to_string(i), .sequence = ++sequence,
+            insertOutbox(replica, {.id = std::string(c.prefix) + "-" + std::to_string(i),
+                                   .sequence = ++sequence,
                                    .dependencies = json::array({selected}).dump()});
         }
         const std::size_t before = reviewRequests();
@@ -196,11 +210,12 @@ TEST_F(ReviewSubmissionTest, AnswersForOtherChangesAreIgnored) {
     sim().route("POST", "/devices/offline/reviews", [](const norvek::sim::SimRequest&, auto&) {
         return norvek::sim::SimResponse::json(
             {{"ok", true},
-             {"data", {{"results", json::array({{{"mutationId", "m-9"}, {"status", "recorded"}},
-                                                "not an object",
-                                                {{"mutationId", 12}, {"status", "recorded"}},
-                                                {{"mutationId", "m-1"}, {"status", "blocked"}, {"errorCode", "FIRST"}},
-                                                {{"mutationId", "m-1"}, {"status", "blocked"}, {"errorCode", "LAST"}}})}}}});
+             {"data",
+              {{"results", json::array({{{"mutationId", "m-9"}, {"status", "recorded"}},
+                                        "not an object",
+                                        {{"mutationId", 12}, {"status", "recorded"}},
+                                        {{"mutationId", "m-1"}, {"status", "blocked"}, {"errorCode", "FIRST"}},
+                                        {{"mutationId", "m-1"}, {"status", "blocked"}, {"errorCode", "LAST"}}})}}}});
     });
     const auto outcome = submit("m-1");
     EXPECT_TRUE(outcome.recordedMutationIds.empty());

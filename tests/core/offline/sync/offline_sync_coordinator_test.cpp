@@ -97,10 +97,14 @@ struct CoordinatorTest : norvek::testing::BackofficeSimTest {
     void editAnswers(std::function<void(json&)> edit) {
         sim().route("POST", "/devices/offline/exchange", [edit](const SimRequest& request, BackofficeSim&) {
             json body = request.json();
-            json data = {{"protocolVersion", "offline-sync-v1"}, {"requestId", body["requestId"]},
-                         {"serverTime", "2026-01-01T01:00:00.000Z"}, {"results", json::array()},
-                         {"changes", json::array()}, {"checkpoints", allCheckpoints("1", false)}};
-            for (const auto& m : body["mutations"]) data["results"].push_back({{"mutationId", m["mutationId"]}, {"status", "applied"}});
+            json data = {{"protocolVersion", "offline-sync-v1"},
+                         {"requestId", body["requestId"]},
+                         {"serverTime", "2026-01-01T01:00:00.000Z"},
+                         {"results", json::array()},
+                         {"changes", json::array()},
+                         {"checkpoints", allCheckpoints("1", false)}};
+            for (const auto& m : body["mutations"])
+                data["results"].push_back({{"mutationId", m["mutationId"]}, {"status", "applied"}});
             edit(data);
             return SimResponse::json({{"data", data}});
         });
@@ -169,22 +173,30 @@ TEST_F(CoordinatorTest, RegisteredKeyVersionIsRememberedAndCarried) {
 }
 
 TEST_F(CoordinatorTest, AnswersThatDoNotBelongToTheRequestStoreNothing) {
-    struct Case { const char* name; std::function<void(json&)> edit; const char* code; } cases[] = {
-        {"duplicate receipt id",
-         [](json& d) { d["results"].push_back(d["results"][0]); }, "OFFLINE_EXCHANGE_RECEIPTS_INVALID"},
+    struct Case {
+        const char* name;
+        std::function<void(json&)> edit;
+        const char* code;
+    } cases[] = {
+        {"duplicate receipt id", [](json& d) { d["results"].push_back(d["results"][0]); },
+         "OFFLINE_EXCHANGE_RECEIPTS_INVALID"},
         {"missing receipt", [](json& d) { d["results"] = json::array(); }, "OFFLINE_EXCHANGE_RECEIPTS_INVALID"},
         {"other request id", [](json& d) { d["requestId"] = "pos-other"; }, "OFFLINE_EXCHANGE_REQUEST_MISMATCH"},
         {"missing partition", [](json& d) { d["checkpoints"].erase(0); }, "OFFLINE_EXCHANGE_CHECKPOINTS_INVALID"},
         {"upsert without data",
          [](json& d) {
-             d["changes"].push_back({{"partition", "sales"}, {"changeId", "c"}, {"entityType", "sale"},
-                                     {"entityId", "x"}, {"version", 1}, {"operation", "upsert"}});
+             d["changes"].push_back({{"partition", "sales"},
+                                     {"changeId", "c"},
+                                     {"entityType", "sale"},
+                                     {"entityId", "x"},
+                                     {"version", 1},
+                                     {"operation", "upsert"}});
          },
          "OFFLINE_EXCHANGE_CHANGE_INVALID"},
         {"foreign inventory acknowledgement",
          [](json& d) {
-             d["results"][0]["result"] = {{"inventoryPlanningState",
-                                           {{"acknowledgedMutationId", "m-other"}, {"branchId", "branch-1"}}}};
+             d["results"][0]["result"] = {
+                 {"inventoryPlanningState", {{"acknowledgedMutationId", "m-other"}, {"branchId", "branch-1"}}}};
          },
          "OFFLINE_INVENTORY_ACK_INVALID"},
     };
@@ -213,11 +225,20 @@ TEST_F(CoordinatorTest, DrainWhoseCursorsDoNotMoveStopsAfterStoringTheAnswer) {
 TEST_F(CoordinatorTest, ServerChangesAreSealedStoredAndObservedUnlessAPendingChangeHoldsTheRow) {
     commit("m-1");  // pins sales/sale/sale-m-1 until acknowledged
     sim().state()["offline"]["resultFor"]["m-1"] = {{"status", "retry"}};
-    sim().state()["offline"]["changes"] = json::array(
-        {{{"partition", "sales"}, {"changeId", "c1"}, {"entityType", "sale"}, {"entityId", "sale-m-1"},
-          {"version", 5}, {"operation", "upsert"}, {"data", {{"total", 999}}}},
-         {{"partition", "customers"}, {"changeId", "c2"}, {"entityType", "customer"}, {"entityId", "cu-1"},
-          {"version", 2}, {"operation", "upsert"}, {"data", {{"name", "Ada"}}}}});
+    sim().state()["offline"]["changes"] = json::array({{{"partition", "sales"},
+                                                        {"changeId", "c1"},
+                                                        {"entityType", "sale"},
+                                                        {"entityId", "sale-m-1"},
+                                                        {"version", 5},
+                                                        {"operation", "upsert"},
+                                                        {"data", {{"total", 999}}}},
+                                                       {{"partition", "customers"},
+                                                        {"changeId", "c2"},
+                                                        {"entityType", "customer"},
+                                                        {"entityId", "cu-1"},
+                                                        {"version", 2},
+                                                        {"operation", "upsert"},
+                                                        {"data", {{"name", "Ada"}}}}});
     const auto outcome = waitForResult(coordinator->synchronizeUntilCaughtUp());
     EXPECT_EQ(outcome.changesReceived, 2);
     EXPECT_EQ(status("m-1"), "retry");
@@ -263,8 +284,8 @@ TEST_F(CoordinatorTest, ConcurrentCallersShareOneRound) {
 }
 
 TEST_F(CoordinatorTest, DeviceAuthFailureIsKeptUntilARoundSucceeds) {
-    sim().state()["offline"]["fault"] = {{"mode", "refuse"}, {"status", 403}, {"code", "DEVICE_DEACTIVATED"},
-                                         {"message", "Gone."}};
+    sim().state()["offline"]["fault"] = {
+        {"mode", "refuse"}, {"status", 403}, {"code", "DEVICE_DEACTIVATED"}, {"message", "Gone."}};
     EXPECT_EQ(roundFailure(false).userMessage(), "Device authentication requires operator repair.");
     EXPECT_EQ(coordinator->deviceAuthFailure(), device_setup::DeviceAuthFailure::deactivated);
     waitForResult(coordinator->synchronizeOnce());
@@ -272,7 +293,11 @@ TEST_F(CoordinatorTest, DeviceAuthFailureIsKeptUntilARoundSucceeds) {
 }
 
 TEST_F(CoordinatorTest, LegacyRowsAreRepairedWhenTheirSignatureProvesATimeInThePayload) {
-    struct Case { const char* id; const char* payloadTime; const char* status; } cases[] = {
+    struct Case {
+        const char* id;
+        const char* payloadTime;
+        const char* status;
+    } cases[] = {
         {"m-proven", "2026-01-01T00:00:00.123456Z", "applied"},
         {"m-unproven", "2026-01-01T00:00:01.123456Z", "reviewRequired"},
     };
@@ -280,8 +305,9 @@ TEST_F(CoordinatorTest, LegacyRowsAreRepairedWhenTheirSignatureProvesATimeInTheP
         auto i = saleIntent(c.id);
         i.payload["capturedAt"] = c.payloadTime;
         waitForResult(replica.runtime->commit(i, saleWrite(c.id)));
-        replica.inspect().exec(std::string("UPDATE offline_outbox SET happened_at_microseconds = NULL WHERE mutation_id = '") +
-                               c.id + "'");
+        replica.inspect().exec(
+            std::string("UPDATE offline_outbox SET happened_at_microseconds = NULL WHERE mutation_id = '") + c.id +
+            "'");
     }
     const auto outcome = waitForResult(coordinator->synchronizeOnce());
     EXPECT_EQ(outcome.sentMutationIds, (std::set<std::string>{"m-proven"}));
@@ -295,8 +321,9 @@ TEST_F(CoordinatorTest, LegacyRowsAreRepairedWhenTheirSignatureProvesATimeInTheP
 TEST_F(CoordinatorTest, ReviewHoldsTheRoundSlotSoNoExchangeInterleaves) {
     commit("m-1");
     commit("m-2");
-    replica.inspect().exec("UPDATE offline_outbox SET status = 'rejected', last_error_code = 'OFFLINE_REJECTED' "
-                           "WHERE mutation_id = 'm-1'");
+    replica.inspect().exec(
+        "UPDATE offline_outbox SET status = 'rejected', last_error_code = 'OFFLINE_REJECTED' "
+        "WHERE mutation_id = 'm-1'");
     replica.inspect().exec("UPDATE offline_outbox SET dependency_ids_json = '[\"m-1\"]' WHERE mutation_id = 'm-2'");
 
     auto review = coordinator->submitForReview("m-1", std::string("emp-1"),

@@ -11,16 +11,26 @@ namespace {
 const EmployeeSession::TimePoint kNow = std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + 9h;
 
 EmployeeSession::Fields fields(std::vector<std::string> permissions) {
-    return {.employeeId = "emp-1", .name = "Ada Lovelace", .permissions = std::move(permissions),
-            .employeeSessionToken = "token", .employeeSessionExpiresAt = kNow + 1h};
+    return {.employeeId = "emp-1",
+            .name = "Ada Lovelace",
+            .permissions = std::move(permissions),
+            .employeeSessionToken = "token",
+            .employeeSessionExpiresAt = kNow + 1h};
 }
 
-EmployeeSession sessionWith(std::vector<std::string> permissions) { return EmployeeSession(fields(std::move(permissions))); }
+EmployeeSession sessionWith(std::vector<std::string> permissions) {
+    return EmployeeSession(fields(std::move(permissions)));
+}
 
 }  // namespace
 
 TEST(EmployeeSession, OnlineValidityNeedsANonBlankTokenAndAStrictlyLaterExpiry) {
-    struct Case { const char* name; std::optional<std::string> token; std::optional<EmployeeSession::TimePoint> expiry; bool valid; } cases[] = {
+    struct Case {
+        const char* name;
+        std::optional<std::string> token;
+        std::optional<EmployeeSession::TimePoint> expiry;
+        bool valid;
+    } cases[] = {
         {"token and future expiry", "token", kNow + 1h, true},
         {"expiry equal to the moment", "token", kNow, false},
         {"one microsecond later", "token", kNow + 1us, true},
@@ -56,7 +66,13 @@ TEST(EmployeeSession, ApprovalWindowDefaultsToTheSessionExpiry) {
 
 TEST(EmployeeSession, NamedPermissionTests) {
     using Getter = bool (EmployeeSession::*)() const;
-    struct Case { const char* name; Getter getter; bool businessManage; bool ownKeyOnly; std::vector<std::string> ownKeys; } cases[] = {
+    struct Case {
+        const char* name;
+        Getter getter;
+        bool businessManage;
+        bool ownKeyOnly;
+        std::vector<std::string> ownKeys;
+    } cases[] = {
         {"canViewDayEnd", &EmployeeSession::canViewDayEnd, true, true, {"finance.close.review"}},
         {"canCashup", &EmployeeSession::canCashup, true, true, {"finance.cashup"}},
         {"canReviewCashup", &EmployeeSession::canReviewCashup, true, true, {"finance.cashup.review"}},
@@ -68,7 +84,11 @@ TEST(EmployeeSession, NamedPermissionTests) {
         {"canSavePartialPayments", &EmployeeSession::canSavePartialPayments, true, true, {"sales.partial_payments"}},
         {"canVoidPayments", &EmployeeSession::canVoidPayments, true, true, {"sales.void_payments"}},
         {"canProcessSplitPayments", &EmployeeSession::canProcessSplitPayments, true, true, {"sales.split_payments"}},
-        {"canApplyServiceCharges", &EmployeeSession::canApplyServiceCharges, false, true, {"sales.apply_service_charges"}},
+        {"canApplyServiceCharges",
+         &EmployeeSession::canApplyServiceCharges,
+         false,
+         true,
+         {"sales.apply_service_charges"}},
         {"canRefundPayments", &EmployeeSession::canRefundPayments, true, true, {"sales.refund_payments"}},
     };
     const auto manager = sessionWith({"business.manage"});
@@ -82,7 +102,12 @@ TEST(EmployeeSession, NamedPermissionTests) {
 }
 
 TEST(EmployeeSession, ApprovalsFollowTheActionTable) {
-    struct Case { const char* action; std::vector<std::string> permissions; bool approve; bool reuse; } cases[] = {
+    struct Case {
+        const char* action;
+        std::vector<std::string> permissions;
+        bool approve;
+        bool reuse;
+    } cases[] = {
         {"refund.approve", {"orders.manage"}, true, true},
         {"refund.approve", {"business.manage"}, true, true},
         {"cash.payout", {"business.manage"}, true, false},

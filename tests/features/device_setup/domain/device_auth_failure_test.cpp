@@ -5,7 +5,11 @@
 using namespace norvek::device_setup;
 
 TEST(DeviceAuthFailure, MapsOnlyTheFourRefusals) {
-    struct Case { int status; std::optional<std::string_view> code; std::optional<DeviceAuthFailure> expected; } cases[] = {
+    struct Case {
+        int status;
+        std::optional<std::string_view> code;
+        std::optional<DeviceAuthFailure> expected;
+    } cases[] = {
         {401, "API_KEY_INVALID", DeviceAuthFailure::invalidCredential},
         {401, "DEVICE_API_KEY_INVALID", DeviceAuthFailure::invalidCredential},
         {403, "DEVICE_DEACTIVATED", DeviceAuthFailure::deactivated},

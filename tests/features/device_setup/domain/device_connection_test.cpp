@@ -8,14 +8,22 @@ using namespace norvek::device_setup;
 namespace {
 
 DeviceConnection connectionTo(std::string base) {
-    return {.apiKey = "key-1", .apiBaseUrl = std::move(base), .deviceType = "MAIN_POS",
-            .deviceId = "dev-1", .businessId = "biz-1", .branchId = "br-1", .credentialVersion = 2};
+    return {.apiKey = "key-1",
+            .apiBaseUrl = std::move(base),
+            .deviceType = "MAIN_POS",
+            .deviceId = "dev-1",
+            .businessId = "biz-1",
+            .branchId = "br-1",
+            .credentialVersion = 2};
 }
 
 }  // namespace
 
 TEST(DeviceConnection, NormalisingDropsExactlyOneTrailingSlash) {
-    struct Case { const char* in; const char* out; } cases[] = {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
         {"https://api.example.com/", "https://api.example.com"},
         {"https://api.example.com//", "https://api.example.com/"},
         {"https://api.example.com/v1", "https://api.example.com/v1"},
@@ -29,7 +37,10 @@ TEST(DeviceConnection, NormalisingDropsExactlyOneTrailingSlash) {
 }
 
 TEST(DeviceConnection, AllowsHttpsAnywhereAndPlainHttpOnlyToLoopback) {
-    struct Case { const char* base; bool allowed; } cases[] = {
+    struct Case {
+        const char* base;
+        bool allowed;
+    } cases[] = {
         {"https://api.example.com", true},
         {"https://10.1.2.3:8443/prefix", true},
         {"HTTPS://API.EXAMPLE.COM", true},
@@ -72,8 +83,8 @@ TEST(DeviceConnection, DeviceApiUriJoinsTheNormalisedBaseAndPath) {
 }
 
 TEST(DeviceConnection, DeviceApiUriRefusesBasesThatWouldExposeTheKey) {
-    for (const char* base : {"http://127.evil.example", "http://10.0.2.2:8080", "http://0.0.0.0", "http://api.example.com",
-                             "ws://api.example.com", "not a url"}) {
+    for (const char* base : {"http://127.evil.example", "http://10.0.2.2:8080", "http://0.0.0.0",
+                             "http://api.example.com", "ws://api.example.com", "not a url"}) {
         SCOPED_TRACE(base);
         try {
             deviceApiUri(connectionTo(base), "/devices/verify");
@@ -93,8 +104,8 @@ TEST(DeviceConnection, CopyWithTellsOmittedFromCleared) {
     EXPECT_FALSE(cleared.branchId.has_value());
     EXPECT_EQ(cleared.deviceId, "dev-1");
 
-    const auto changed = original.copyWith({.deviceId = std::optional<std::string>{"dev-2"}, .deviceType = "KDS",
-                                            .credentialVersion = 3});
+    const auto changed = original.copyWith(
+        {.deviceId = std::optional<std::string>{"dev-2"}, .deviceType = "KDS", .credentialVersion = 3});
     EXPECT_EQ(changed.deviceId, "dev-2");
     EXPECT_EQ(changed.branchId, "br-1");
     EXPECT_EQ(changed.deviceType, "KDS");

@@ -21,8 +21,8 @@ namespace {
 class LeapDayClock {
 public:
     LeapDayClock() {
-        clock.set(FakeClock::TimePoint{std::chrono::milliseconds{
-            QDateTime(QDate(2024, 2, 29), QTime(10, 30)).toMSecsSinceEpoch()}});
+        clock.set(FakeClock::TimePoint{
+            std::chrono::milliseconds{QDateTime(QDate(2024, 2, 29), QTime(10, 30)).toMSecsSinceEpoch()}});
         PosDateFieldRules::setClock(&clock);
     }
     ~LeapDayClock() { PosDateFieldRules::setClock(nullptr); }
@@ -103,7 +103,10 @@ TEST(PosDateFieldRules, BirthdayRangeAndWherePickersOpen) {
     EXPECT_EQ(range.value("initialDate").toString(), "2006-02-28");
     EXPECT_EQ(PosDateFieldRules::birthdayRange("2023-08-31").value("initialDate").toString(), "2005-08-31");
 
-    struct DateCase { const char* text; const char* start; } dates[] = {
+    struct DateCase {
+        const char* text;
+        const char* start;
+    } dates[] = {
         {"2031-05-01", "2030-12-31"}, {"2020-01-01", "2024-01-01"}, {" 2026-03-04 ", "2026-03-04"},
         {"2023-02-29", "2025-06-15"}, {"", "2025-06-15"},
     };
@@ -111,7 +114,10 @@ TEST(PosDateFieldRules, BirthdayRangeAndWherePickersOpen) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(PosDateFieldRules::datePickerStart(c.text, "2024-01-01", "2030-12-31", "2025-06-15"), c.start);
     }
-    struct TimeCase { const char* text; const char* start; } times[] = {
+    struct TimeCase {
+        const char* text;
+        const char* start;
+    } times[] = {
         {"7:5", "07:05"}, {"24:00", "00:00"}, {"12", "00:00"}, {"23:59", "23:59"}, {"ab:10", "00:00"},
     };
     for (const auto& c : times) {
@@ -121,9 +127,16 @@ TEST(PosDateFieldRules, BirthdayRangeAndWherePickersOpen) {
 }
 
 TEST(PosDateFieldRules, CopyButtonOnlyWhenTheNameWouldChangeTheDisplayName) {
-    struct Case { const char* name; const char* display; bool enabled; } cases[] = {
-        {"", "", false}, {"  ", "Tea", false}, {"Rooibos tea", " Rooibos tea ", false},
-        {"Rooibos tea", "Tea", true}, {" Rooibos tea ", "", true},
+    struct Case {
+        const char* name;
+        const char* display;
+        bool enabled;
+    } cases[] = {
+        {"", "", false},
+        {"  ", "Tea", false},
+        {"Rooibos tea", " Rooibos tea ", false},
+        {"Rooibos tea", "Tea", true},
+        {" Rooibos tea ", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +150,11 @@ TEST(PosCalendarState, TypedDatesAreCheckedAndDaysOutsideTheRangeRefused) {
     calendar.setLastDate("2024-02-29");
     calendar.setStartDate("2006-02-28");
     calendar.setEntryMode("input");
-    struct Case { const char* typed; QString error; const char* result; } cases[] = {
+    struct Case {
+        const char* typed;
+        QString error;
+        const char* result;
+    } cases[] = {
         {"2023-02-29", PosCalendarState::kInvalidDate, ""},
         {"2024-1-5", PosCalendarState::kInvalidDate, ""},
         {"1903-12-31", PosCalendarState::kOutOfRange, ""},

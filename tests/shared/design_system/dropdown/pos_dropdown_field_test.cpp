@@ -226,7 +226,11 @@ TEST(PosDropdownField, WithoutAnActionItIsMutedAndDoesNotOpen) {
 TEST(PosDropdownField, AValueStandingForNothingIsDrawnAsAPlaceholder) {
     Fixture f;
     const PosPalette palette = f.item("parent")->property("palette").value<PosPalette>();
-    struct Case { const char* field; const char* text; QColor color; } cases[] = {
+    struct Case {
+        const char* field;
+        const char* text;
+        QColor color;
+    } cases[] = {
         {"parent", "No parent", palette.textPlaceholder()},
         {"fruit", "Apple", palette.text()},
         {"category", "Select category", palette.textPlaceholder()},

@@ -41,7 +41,13 @@ QStringList shown(const PosDropdownTree& tree, const std::vector<PosDropdownRow>
 TEST(PosDropdownTree, DecidesTheSearchBox) {
     auto unlabelled = labelled(8);
     unlabelled[3].hasText = false;
-    struct Case { const char* name; std::vector<PosDropdownOption> options; bool tree; std::optional<bool> searchable; bool expected; } cases[] = {
+    struct Case {
+        const char* name;
+        std::vector<PosDropdownOption> options;
+        bool tree;
+        std::optional<bool> searchable;
+        bool expected;
+    } cases[] = {
         {"seven options", labelled(7), false, std::nullopt, false},
         {"eight labelled options", labelled(8), false, std::nullopt, true},
         {"eight with one unlabelled", unlabelled, false, std::nullopt, false},
@@ -52,7 +58,8 @@ TEST(PosDropdownTree, DecidesTheSearchBox) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PosDropdownTree tree(c.options, {}, c.tree ? PosDropdownTree::ParentOf([](const QVariant&) { return QVariant(); }) : nullptr);
+        PosDropdownTree tree(c.options, {},
+                             c.tree ? PosDropdownTree::ParentOf([](const QVariant&) { return QVariant(); }) : nullptr);
         EXPECT_EQ(tree.searchFlag(c.searchable), c.expected);
     }
 }
@@ -71,17 +78,28 @@ TEST(PosDropdownTree, LabelsComeFromTheLabelFunctionElseTheFirstOptionsText) {
 }
 
 TEST(PosDropdownTree, OrdersTheTreeAndTurnsCyclesAndMissingParentsIntoRoots) {
-    const auto tree = treeOf({{"Fruit", ""}, {"Citrus", "Fruit"}, {"Lemon", "Citrus"}, {"Loop A", "Loop B"},
-                              {"Loop B", "Loop A"}, {"Under loop", "Loop A"}, {"Orphan", "Gone"}, {"Berry", "Fruit"}});
+    const auto tree = treeOf({{"Fruit", ""},
+                              {"Citrus", "Fruit"},
+                              {"Lemon", "Citrus"},
+                              {"Loop A", "Loop B"},
+                              {"Loop B", "Loop A"},
+                              {"Under loop", "Loop A"},
+                              {"Orphan", "Gone"},
+                              {"Berry", "Fruit"}});
     const auto rows = tree.rows({}, {});
     EXPECT_EQ(shown(tree, rows), (QStringList{"Fruit@0", "Citrus@1", "Lemon@2", "Berry@1", "Loop A@0", "Loop B@0",
                                               "Under loop@0", "Orphan@0"}));
-    struct Case { size_t row; QList<bool> guides; bool isLast; bool childrenShown; } cases[] = {
-        {0, {}, false, true},       // Fruit
-        {1, {}, false, true},       // Citrus: Berry follows
-        {2, {true}, true, false},   // Lemon: Fruit's branch goes on past it
-        {3, {}, true, false},       // Berry
-        {7, {}, true, false},       // Orphan: the last root
+    struct Case {
+        size_t row;
+        QList<bool> guides;
+        bool isLast;
+        bool childrenShown;
+    } cases[] = {
+        {0, {}, false, true},      // Fruit
+        {1, {}, false, true},      // Citrus: Berry follows
+        {2, {true}, true, false},  // Lemon: Fruit's branch goes on past it
+        {3, {}, true, false},      // Berry
+        {7, {}, true, false},      // Orphan: the last root
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -94,15 +112,15 @@ TEST(PosDropdownTree, OrdersTheTreeAndTurnsCyclesAndMissingParentsIntoRoots) {
 
 TEST(PosDropdownTree, SearchKeepsAncestorsAndWholeBranchesAndIgnoresFolding) {
     const auto tree = treeOf({{"Fruit", ""}, {"Citrus", "Fruit"}, {"Lemon", "Citrus"}, {"Bread", ""}});
-    struct Case { const char* search; std::set<int> collapsed; QStringList expected; } cases[] = {
-        {"", {}, {"Fruit@0", "Citrus@1", "Lemon@2", "Bread@0"}},
-        {"", {0}, {"Fruit@0", "Bread@0"}},
-        {"", {1}, {"Fruit@0", "Citrus@1", "Bread@0"}},
-        {"lem", {}, {"Fruit@0", "Citrus@1", "Lemon@2"}},
-        {"CIT", {}, {"Fruit@0", "Citrus@1", "Lemon@2"}},
-        {"  bread ", {}, {"Bread@0"}},
-        {"lem", {0}, {"Fruit@0", "Citrus@1", "Lemon@2"}},
-        {"zzz", {}, {}},
+    struct Case {
+        const char* search;
+        std::set<int> collapsed;
+        QStringList expected;
+    } cases[] = {
+        {"", {}, {"Fruit@0", "Citrus@1", "Lemon@2", "Bread@0"}}, {"", {0}, {"Fruit@0", "Bread@0"}},
+        {"", {1}, {"Fruit@0", "Citrus@1", "Bread@0"}},           {"lem", {}, {"Fruit@0", "Citrus@1", "Lemon@2"}},
+        {"CIT", {}, {"Fruit@0", "Citrus@1", "Lemon@2"}},         {"  bread ", {}, {"Bread@0"}},
+        {"lem", {0}, {"Fruit@0", "Citrus@1", "Lemon@2"}},        {"zzz", {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.search);
@@ -113,15 +131,28 @@ TEST(PosDropdownTree, SearchKeepsAncestorsAndWholeBranchesAndIgnoresFolding) {
 TEST(PosDropdownTokens, MenuWidthShiftAndRowHeight) {
     const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
     const qreal inf = std::numeric_limits<qreal>::infinity();
-    struct Width { qreal field; qreal screen; qreal expected; } widths[] = {
-        {150, 1280, 208}, {nan, 1280, 208}, {inf, 1280, 208}, {500, 1280, 500}, {2000, 1280, 1240}, {300, 200, 160}, {10, 30, 0},
+    struct Width {
+        qreal field;
+        qreal screen;
+        qreal expected;
+    } widths[] = {
+        {150, 1280, 208},   {nan, 1280, 208}, {inf, 1280, 208}, {500, 1280, 500},
+        {2000, 1280, 1240}, {300, 200, 160},  {10, 30, 0},
     };
     for (const auto& c : widths) {
         SCOPED_TRACE(c.field);
         EXPECT_DOUBLE_EQ(PosDropdownTokens::menuWidth(c.field, c.screen), c.expected);
     }
-    struct Shift { qreal x; qreal width; qreal screen; qreal expected; } shifts[] = {
-        {1200, 208, 1280, -148}, {0, 208, 1280, 20}, {100, 208, 1280, 0}, {30, 160, 200, -10},
+    struct Shift {
+        qreal x;
+        qreal width;
+        qreal screen;
+        qreal expected;
+    } shifts[] = {
+        {1200, 208, 1280, -148},
+        {0, 208, 1280, 20},
+        {100, 208, 1280, 0},
+        {30, 160, 200, -10},
     };
     for (const auto& c : shifts) {
         SCOPED_TRACE(c.x);

@@ -74,7 +74,12 @@ Item {
 }
 
 TEST(PosPickerFieldGrid, NeverLeavesAHalfWidthFieldAlone) {
-    struct Case { const char* fullWidth; qreal textScale; qreal width; std::vector<qreal> widths; } cases[] = {
+    struct Case {
+        const char* fullWidth;
+        qreal textScale;
+        qreal width;
+        std::vector<qreal> widths;
+    } cases[] = {
         {"[]", 1, 400, {195, 195, 195, 195, 400}},
         {"[2]", 1, 400, {195, 195, 400, 195, 195}},
         {"[]", 2, 500, {500, 500, 500, 500, 500}},  // threshold 600 at text scale 2
@@ -87,9 +92,12 @@ import QtQuick
 import Norvek.DesignSystem
 Item {
     PosPickerFieldGrid {
-        width: )") + QByteArray::number(c.width) + R"(
-        textScale: )" + QByteArray::number(c.textScale) + R"(
-        fullWidthIndices: )" + c.fullWidth + R"(
+        width: )") + QByteArray::number(c.width) +
+                               R"(
+        textScale: )" + QByteArray::number(c.textScale) +
+                               R"(
+        fullWidthIndices: )" + c.fullWidth +
+                               R"(
         PosTextField { objectName: "f0"; label: "Quantity" }
         PosTextField { objectName: "f1"; label: "Cost" }
         PosTextField { objectName: "f2"; label: "Supplier code" }
@@ -99,7 +107,8 @@ Item {
 }
 )";
         ASSERT_TRUE(harness.load(qml)) << harness.errors().toStdString();
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(boxOf(harness, QStringLiteral("f%1").arg(i)).width, c.widths[size_t(i)]) << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(boxOf(harness, QStringLiteral("f%1").arg(i)).width, c.widths[size_t(i)]) << i;
         // Ten apart within a row, twenty between rows.
         const Box f0 = boxOf(harness, "f0"), f1 = boxOf(harness, "f1");
         if (c.widths[0] < c.width) {
@@ -111,8 +120,14 @@ Item {
 }
 
 TEST(PosFormFieldColumn, StacksTwentyApartFourteenInAModalScopeAndDropsSpacersWhenAsked) {
-    struct Case { bool modal; bool drop; qreal gapBetween; } cases[] = {
-        {false, true, 20}, {false, false, 20 + 24 + 20}, {true, true, 14},
+    struct Case {
+        bool modal;
+        bool drop;
+        qreal gapBetween;
+    } cases[] = {
+        {false, true, 20},
+        {false, false, 20 + 24 + 20},
+        {true, true, 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.modal << c.drop);
@@ -120,7 +135,8 @@ TEST(PosFormFieldColumn, StacksTwentyApartFourteenInAModalScopeAndDropsSpacersWh
         const QByteArray column = QByteArray(R"(
     PosFormFieldColumn {
         width: 400
-        dropSpacers: )") + (c.drop ? "true" : "false") + R"(
+        dropSpacers: )") + (c.drop ? "true" : "false") +
+                                  R"(
         PosTextField { objectName: "first"; label: "First" }
         Item { width: 10; height: 24 }
         PosTextField { objectName: "second"; label: "Second" }
@@ -137,8 +153,14 @@ TEST(PosFormFieldColumn, StacksTwentyApartFourteenInAModalScopeAndDropsSpacersWh
 }
 
 TEST(PosFormChoiceGroup, OneColumnForOneTileTwoFromFiveHundredForty) {
-    struct Case { int tiles; qreal width; qreal tileWidth; } cases[] = {
-        {1, 900, 900}, {2, 540, 260}, {2, 539, 539},
+    struct Case {
+        int tiles;
+        qreal width;
+        qreal tileWidth;
+    } cases[] = {
+        {1, 900, 900},
+        {2, 540, 260},
+        {2, 539, 539},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);

@@ -36,7 +36,11 @@ TEST(PosCheckboxListTile, TapsAnywhereOnTheRowToggleThroughTheCallersAction) {
     auto* plain = harness.find("plain");
     ASSERT_GE(plain->height(), 44);
 
-    struct Tap { const char* name; QPointF local; bool expectedValue; } taps[] = {
+    struct Tap {
+        const char* name;
+        QPointF local;
+        bool expectedValue;
+    } taps[] = {
         {"on the checkbox", {9, plain->height() / 2}, true},
         {"on the title", {100, plain->height() / 2}, false},
         {"in the empty end of the row", {390, plain->height() / 2}, true},

@@ -5,7 +5,10 @@
 using namespace norvek::ds;
 
 TEST(PosDateText, ParsesOnlyExistingDatesInTheStrictForm) {
-    struct Case { const char* text; QDate expected; } cases[] = {
+    struct Case {
+        const char* text;
+        QDate expected;
+    } cases[] = {
         {"2024-02-29", QDate(2024, 2, 29)},
         {"  2024-01-05 ", QDate(2024, 1, 5)},
         {"0099-12-31", QDate(99, 12, 31)},
@@ -42,12 +45,12 @@ TEST(PosDateText, BirthdayRangeOnALeapDay) {
 
 TEST(PosDateText, PickerStartsInsideTheRange) {
     const PosDateRange range{QDate(2024, 1, 1), QDate(2024, 12, 31), QDate(2024, 6, 1)};
-    struct Case { const char* text; QDate expected; } cases[] = {
-        {"2025-03-01", QDate(2024, 12, 31)},
-        {"2023-03-01", QDate(2024, 1, 1)},
-        {"2024-03-01", QDate(2024, 3, 1)},
-        {"not a date", QDate(2024, 6, 1)},
-        {"", QDate(2024, 6, 1)},
+    struct Case {
+        const char* text;
+        QDate expected;
+    } cases[] = {
+        {"2025-03-01", QDate(2024, 12, 31)}, {"2023-03-01", QDate(2024, 1, 1)}, {"2024-03-01", QDate(2024, 3, 1)},
+        {"not a date", QDate(2024, 6, 1)},   {"", QDate(2024, 6, 1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -56,10 +59,12 @@ TEST(PosDateText, PickerStartsInsideTheRange) {
 }
 
 TEST(PosTimeText, PickerStartReadsHourAndMinute) {
-    struct Case { const char* text; QTime expected; } cases[] = {
-        {"7:5", QTime(7, 5)},     {"23:59", QTime(23, 59)}, {"24:00", QTime(0, 0)},
-        {"12", QTime(0, 0)},      {"12:60", QTime(0, 0)},   {"1:2:3", QTime(0, 0)},
-        {"", QTime(0, 0)},        {"ab:cd", QTime(0, 0)},
+    struct Case {
+        const char* text;
+        QTime expected;
+    } cases[] = {
+        {"7:5", QTime(7, 5)},   {"23:59", QTime(23, 59)}, {"24:00", QTime(0, 0)}, {"12", QTime(0, 0)},
+        {"12:60", QTime(0, 0)}, {"1:2:3", QTime(0, 0)},   {"", QTime(0, 0)},      {"ab:cd", QTime(0, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -31,7 +31,12 @@ struct CountingMeasure {
 }  // namespace
 
 TEST(PosFieldLineHeightCache, MeasuresOncePerKeyAndEvictsTheLeastRecentlyUsed) {
-    struct Step { const char* name; double size; double scale; bool measures; } steps[] = {
+    struct Step {
+        const char* name;
+        double size;
+        double scale;
+        bool measures;
+    } steps[] = {
         {"first style measured", 10, 1, true},
         {"same key is remembered", 10, 1, false},
         {"another scale is another key", 10, 2, true},
@@ -49,13 +54,13 @@ TEST(PosFieldLineHeightCache, MeasuresOncePerKeyAndEvictsTheLeastRecentlyUsed) {
     cache.clear();
     for (int i = 0; i < PosFieldLineHeightCache::kCapacity; ++i) cache.resolve(styleOfSize(100 + i), 1);
     EXPECT_EQ(cache.size(), 32);
-    cache.resolve(styleOfSize(100), 1);   // oldest is now 101
-    cache.resolve(styleOfSize(500), 1);   // 33rd key evicts 101
+    cache.resolve(styleOfSize(100), 1);  // oldest is now 101
+    cache.resolve(styleOfSize(500), 1);  // 33rd key evicts 101
     EXPECT_EQ(cache.size(), 32);
     EXPECT_TRUE(cache.contains(styleOfSize(100), 1));
     EXPECT_FALSE(cache.contains(styleOfSize(101), 1));
     EXPECT_TRUE(cache.contains(styleOfSize(102), 1));
-    cache.resolve(styleOfSize(501), 1);   // then 102 goes
+    cache.resolve(styleOfSize(501), 1);  // then 102 goes
     EXPECT_FALSE(cache.contains(styleOfSize(102), 1));
     EXPECT_TRUE(cache.contains(styleOfSize(103), 1));
 

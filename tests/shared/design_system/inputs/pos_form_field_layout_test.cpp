@@ -14,7 +14,11 @@ const PosFormChild kDropdown{Kind::Other};
 }  // namespace
 
 TEST(PosFormFieldLayout, GridPairsShortFieldsFromItsBreakpoint) {
-    struct Case { qreal width; std::vector<PosFormChild> children; std::vector<qreal> expected; } cases[] = {
+    struct Case {
+        qreal width;
+        std::vector<PosFormChild> children;
+        std::vector<qreal> expected;
+    } cases[] = {
         {600, {kShort, kShort, kArea, kFill, kDropdown, kTile}, {290, 290, 600, 600, 290, 600}},
         {500, {kShort, kShort, kArea, kDropdown}, {500, 500, 500, 500}},
         {532, {kShort, kShort}, {256, 256}},
@@ -30,7 +34,13 @@ TEST(PosFormFieldLayout, GridPairsShortFieldsFromItsBreakpoint) {
 
 TEST(PosFormFieldLayout, PickerGridNeverLeavesAHalfFieldAlone) {
     const std::vector<PosFormChild> five(5, kShort);
-    struct Case { const char* name; qreal width; qreal scale; std::set<int> full; std::vector<qreal> expected; } cases[] = {
+    struct Case {
+        const char* name;
+        qreal width;
+        qreal scale;
+        std::set<int> full;
+        std::vector<qreal> expected;
+    } cases[] = {
         {"five short", 400, 1, {}, {195, 195, 195, 195, 400}},
         {"third full", 400, 1, {2}, {195, 195, 400, 195, 195}},
         {"large text", 500, 2, {}, {500, 500, 500, 500, 500}},

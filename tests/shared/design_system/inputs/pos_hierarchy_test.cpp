@@ -18,7 +18,8 @@ struct Rec {
 using Tree = PosHierarchy<Rec, std::string>;
 
 Tree build(std::vector<Rec> items) {
-    return Tree(items, [](const Rec& r) { return r.key; }, [](const Rec& r) { return r.parent; });
+    return Tree(
+        items, [](const Rec& r) { return r.key; }, [](const Rec& r) { return r.parent; });
 }
 
 std::string keys(const std::vector<Rec>& items) {
@@ -39,7 +40,12 @@ TEST(PosHierarchy, BuildsRootsChildrenAndPaths) {
 }
 
 TEST(PosHierarchy, SurvivesMissingParentsAndCycles) {
-    struct Case { const char* name; std::vector<Rec> items; const char* roots; const char* childrenOfA; };
+    struct Case {
+        const char* name;
+        std::vector<Rec> items;
+        const char* roots;
+        const char* childrenOfA;
+    };
     const Case cases[] = {
         {"dangling parent", {{"B", "X", ""}, {"C", "B", ""}}, "B", ""},
         {"two-cycle and a child of it", {{"A", "B", ""}, {"B", "A", ""}, {"D", "A", ""}}, "ABD", ""},

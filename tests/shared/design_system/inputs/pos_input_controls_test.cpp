@@ -9,8 +9,15 @@ using namespace norvek::ds;
 using norvek::testing::QmlHarness;
 
 TEST(PosSettingsRules, StepperBoundsAndChoiceLine) {
-    struct Case { bool action; int value; int min; int max; bool fewer; bool more; } cases[] = {
-        {true, 1, 1, 3, false, true}, {true, 3, 1, 3, true, false}, {true, 2, 2, 2, false, false},
+    struct Case {
+        bool action;
+        int value;
+        int min;
+        int max;
+        bool fewer;
+        bool more;
+    } cases[] = {
+        {true, 1, 1, 3, false, true},   {true, 3, 1, 3, true, false}, {true, 2, 2, 2, false, false},
         {false, 2, 1, 3, false, false}, {true, 2, 1, 3, true, true},
     };
     for (const auto& c : cases) {

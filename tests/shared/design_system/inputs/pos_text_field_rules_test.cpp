@@ -10,8 +10,11 @@
 using namespace norvek::ds;
 
 TEST(PosMoneyField, FilterAcceptsOnlyAmountCharacters) {
-    struct Case { const char* text; bool accepted; } cases[] = {
-        {"12,50", true}, {"-1 234.5", true}, {"", true},  {"12a", false},
+    struct Case {
+        const char* text;
+        bool accepted;
+    } cases[] = {
+        {"12,50", true}, {"-1 234.5", true},  {"", true},       {"12a", false},
         {"NaN", false},  {"Infinity", false}, {"1e999", false}, {"+5", false},
     };
     for (const auto& c : cases) {
@@ -23,10 +26,20 @@ TEST(PosMoneyField, FilterAcceptsOnlyAmountCharacters) {
 }
 
 TEST(PosMoneyField, NeverHandsOnANonFiniteAmount) {
-    struct Case { const char* text; std::optional<std::int64_t> minor; } cases[] = {
-        {"12,50", 1250}, {"-1 234.5", -123450}, {"0", 0},
-        {"NaN", std::nullopt}, {"Infinity", std::nullopt}, {"-Infinity", std::nullopt},
-        {"1e999", std::nullopt}, {"99999999999999999999999", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt},
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> minor;
+    } cases[] = {
+        {"12,50", 1250},
+        {"-1 234.5", -123450},
+        {"0", 0},
+        {"NaN", std::nullopt},
+        {"Infinity", std::nullopt},
+        {"-Infinity", std::nullopt},
+        {"1e999", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

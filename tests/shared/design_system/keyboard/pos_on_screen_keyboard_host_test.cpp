@@ -70,7 +70,10 @@ struct Fixture {
 }  // namespace
 
 TEST(PosOnScreenKeyboardHost, TypesWithShiftAndCapsLock) {
-    struct Case { QStringList keys; const char* expected; } cases[] = {
+    struct Case {
+        QStringList keys;
+        const char* expected;
+    } cases[] = {
         {{"shift", "a", "b"}, "Ab"},
         {{"shift", "shift", "a", "b"}, "AB"},
     };
@@ -104,8 +107,15 @@ TEST(PosOnScreenKeyboardHost, BackspaceRemovesAWholeEmojiAndReplacesSelections) 
 
 TEST(PosOnScreenKeyboardHost, ServesOnlyEligibleFieldsAndPicksTheLayout) {
     Fixture f;
-    struct Case { const char* field; bool active; const char* layout; } cases[] = {
-        {"locked", false, ""}, {"excluded", false, ""}, {"amount", true, "numeric"}, {"name", true, "letters"},
+    struct Case {
+        const char* field;
+        bool active;
+        const char* layout;
+    } cases[] = {
+        {"locked", false, ""},
+        {"excluded", false, ""},
+        {"amount", true, "numeric"},
+        {"name", true, "letters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);

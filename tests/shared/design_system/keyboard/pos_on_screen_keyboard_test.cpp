@@ -26,7 +26,10 @@ QString typed(PosOnScreenKeyboard& keyboard, const QStringList& presses) {
 }  // namespace
 
 TEST(PosOnScreenKeyboard, ShiftAppliesOnceAndCapsLockUntilTappedAgain) {
-    struct Case { QStringList presses; const char* expected; } cases[] = {
+    struct Case {
+        QStringList presses;
+        const char* expected;
+    } cases[] = {
         {{"shift", "a", "b"}, "Ab"},
         {{"shift", "shift", "a", "b"}, "AB"},
         {{"shift", "shift", "shift", "a", "b"}, "ab"},
@@ -55,7 +58,11 @@ TEST(PosOnScreenKeyboard, CapsLockShiftKeyLooksSwitchedOn) {
 }
 
 TEST(PosOnScreenKeyboard, NumericPadExtrasFollowTheType) {
-    struct Case { const char* name; PosKeyboardType type; QStringList bottom; };
+    struct Case {
+        const char* name;
+        PosKeyboardType type;
+        QStringList bottom;
+    };
     const Case cases[] = {
         {"unsigned number", {Kind::number}, {"pos-key-,", "pos-key-0", "pos-key-."}},
         {"signed whole", {Kind::number, true, false}, {"pos-key--", "pos-key-0", "pos-key-."}},
@@ -73,8 +80,8 @@ TEST(PosOnScreenKeyboard, NumericPadExtrasFollowTheType) {
     keyboard.setKeyboardType({Kind::number, true, true});
     EXPECT_EQ(keyboard.numericCells()[9].toMap()["face"], ". - ,");
     keyboard.pressKey("pos-key-numeric-extras");
-    EXPECT_EQ(ids(keyboard.numericCells()),
-              (QStringList{"pos-key-.", "pos-key--", "pos-key-,", "", "", "", "", "", "", "pos-key-numeric-extras", "pos-key-0", ""}));
+    EXPECT_EQ(ids(keyboard.numericCells()), (QStringList{"pos-key-.", "pos-key--", "pos-key-,", "", "", "", "", "", "",
+                                                         "pos-key-numeric-extras", "pos-key-0", ""}));
     keyboard.setKeyboardType({Kind::phone});
     EXPECT_FALSE(keyboard.extrasShown());
     EXPECT_EQ(keyboard.numericCells()[9].toMap()["face"], "+ * #");
@@ -97,7 +104,15 @@ TEST(PosKeyboardSize, DefaultsClampsAndDrags) {
     const PosKeyboardType text{Kind::text};
     const PosKeyboardType number{Kind::number};
     const QSizeF hd(1280, 720);
-    struct Case { const char* name; QSizeF size; PosKeyboardType type; bool symbols; QSizeF viewport; bool larger; QSizeF expected; };
+    struct Case {
+        const char* name;
+        QSizeF size;
+        PosKeyboardType type;
+        bool symbols;
+        QSizeF viewport;
+        bool larger;
+        QSizeF expected;
+    };
     const Case cases[] = {
         {"default letters", PosKeyboardSize::defaultSize(text, false), text, false, hd, false, {920, 360}},
         {"dragged may grow", {920, 700}, text, false, hd, true, {920, 540}},

@@ -50,7 +50,8 @@ import Norvek.DesignSystem
 PosOnScreenKeyboardHost {
     PosKeypadEntryField { objectName: "entry"; width: 400; label: "Cash"; currency: "ZAR" }
 }
-)", {1280, 720});
+)",
+                              {1280, 720});
     ASSERT_NE(root, nullptr) << harness.errors().toStdString();
     auto* host = root->property("keyboardHost").value<PosOnScreenKeyboardHostState*>();
     auto* input = harness.find("keypad-entry-input");

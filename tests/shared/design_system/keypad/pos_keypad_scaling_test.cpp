@@ -15,7 +15,12 @@ QRectF drawnRect(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, it
 }  // namespace
 
 TEST(PosKeypadValue, ScalesDownToFitButNeverUpAndStaysRightAligned) {
-    struct Case { const char* name; const char* value; qreal width; bool shrinks; } cases[] = {
+    struct Case {
+        const char* name;
+        const char* value;
+        qreal width;
+        bool shrinks;
+    } cases[] = {
         {"short value keeps its size", "12", 300, false},
         {"very long value shrinks to the width", "123456789012345678901234567890", 300, true},
         {"narrow slot shrinks even a short value", "1250.00", 60, true},
@@ -27,7 +32,8 @@ TEST(PosKeypadValue, ScalesDownToFitButNeverUpAndStaysRightAligned) {
 import QtQuick
 import Norvek.DesignSystem
 Item {
-    PosKeypadValue { objectName: "readout"; x: 20; width: )") + QByteArray::number(c.width) + R"(; value: ")" + c.value +
+    PosKeypadValue { objectName: "readout"; x: 20; width: )") +
+                                  QByteArray::number(c.width) + R"(; value: ")" + c.value +
                                   R"("; showCaret: true }
 }
 )");
@@ -80,7 +86,7 @@ Item {
     auto* entry = harness.find("entry");
     auto* input = harness.find("keypad-entry-input");
     const qreal narrowWidth = drawnRect(input).width();
-    EXPECT_DOUBLE_EQ(narrowWidth, input->width());   // "0" fits unscaled
+    EXPECT_DOUBLE_EQ(narrowWidth, input->width());  // "0" fits unscaled
     input->setProperty("text", "1234567890123456");
     // The read-out row lays out again on the next frame.
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawnRect(input).width() < input->width(); }, 1000));

@@ -24,7 +24,12 @@ bool inked(const QImage& image, int x, int y) { return qAlpha(image.pixel(x, y))
 }  // namespace
 
 TEST(PosDashedOutline, ClampsTheRadiusToHalfTheShorterSide) {
-    struct Case { const char* name; QSizeF size; qreal radius; qreal expected; } cases[] = {
+    struct Case {
+        const char* name;
+        QSizeF size;
+        qreal radius;
+        qreal expected;
+    } cases[] = {
         {"pill", {100, 40}, 999, 19.25},  // half of the 38.5 tall outline
         {"card corners", {100, 40}, 12, 12},
         {"small card", {20, 60}, 12, 9.25},

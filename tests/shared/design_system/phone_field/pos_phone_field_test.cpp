@@ -46,7 +46,11 @@ TEST(PosPhoneFieldState, WritesBackUneditedNumbersAndDropsTheTrunkZeroOnEdit) {
 
 TEST(PosPhoneFieldState, NumberLimitAndCountrySearch) {
     PosPhoneFieldState state;
-    struct Case { int maxLength; const char* country; int limit; } cases[] = {
+    struct Case {
+        int maxLength;
+        const char* country;
+        int limit;
+    } cases[] = {
         {40, "ZA", 36}, {40, "BH", 35}, {6, "ZA", 6}, {8, "AE", 6}, {-1, "ZA", 32767},
     };
     for (const auto& c : cases) {

@@ -134,7 +134,9 @@ TEST(CameraCodeScanner, FailedScansStayOpenWithTheirSentenceAndRetryReadsTheNext
         QString sentence;
     } cases[] = {
         {"no code", blankImage(), {}, scanning::kNoCodeFound},
-        {"too short", qrImage("SHORT"), {QStringLiteral("gift card"), 8, 180},
+        {"too short",
+         qrImage("SHORT"),
+         {QStringLiteral("gift card"), 8, 180},
          QStringLiteral("The scanned gift card must contain 8\u2013180 characters.")},
         {"capture failed", QImage(), {}, CameraScannerDialogState::kScanFailed},
     };

@@ -63,8 +63,8 @@ TEST(PosSegmentedControl, FitsItsContentAndAReadOnlyControlKeepsStrongLabels) {
     auto* modes = harness.find("modes");
     auto* track = named(modes, "segmented-track").value(0);
     ASSERT_NE(track, nullptr);
-    EXPECT_LT(track->width(), 500);                 // start-aligned at its natural width
-    EXPECT_EQ(track->height(), 32);                 // compact
+    EXPECT_LT(track->width(), 500);  // start-aligned at its natural width
+    EXPECT_EQ(track->height(), 32);  // compact
     EXPECT_NEAR(harness.find("mode-card")->width(), harness.find("mode-cash")->width(), 0.01);
 
     auto* readOnly = harness.find("readonly");
@@ -78,6 +78,6 @@ TEST(PosSegmentedControl, FitsItsContentAndAReadOnlyControlKeepsStrongLabels) {
     }
     auto* roTrack = named(readOnly, "segmented-track").value(0);
     ASSERT_NE(roTrack, nullptr);
-    EXPECT_EQ(roTrack->width(), 300);               // without fitContent it fills its width
+    EXPECT_EQ(roTrack->width(), 300);  // without fitContent it fills its width
     EXPECT_EQ(roTrack->height(), 36);
 }

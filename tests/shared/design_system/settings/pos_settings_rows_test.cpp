@@ -72,7 +72,10 @@ Column {
     const qreal cardLeft = 10;
     const qreal cardRight = 410;
 
-    struct Case { const char* section; int hairlines; } cases[] = {{"three", 2}, {"one", 0}, {"custom", 1}};
+    struct Case {
+        const char* section;
+        int hairlines;
+    } cases[] = {{"three", 2}, {"one", 0}, {"custom", 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.section);
         const auto lines = visibleNamed(harness.find(c.section), "settings-hairline");
@@ -102,7 +105,8 @@ Column {
     const auto description = visibleNamed(untitled, "settings-section-description");
     ASSERT_EQ(description.size(), 1);
     EXPECT_EQ(description.first()->property("text").toString(), "Applies to this terminal only.");
-    EXPECT_DOUBLE_EQ(sceneRect(untitled).top(), sceneRect(visibleNamed(untitled, "settings-section-rows").first()).top());
+    EXPECT_DOUBLE_EQ(sceneRect(untitled).top(),
+                     sceneRect(visibleNamed(untitled, "settings-section-rows").first()).top());
 }
 
 TEST(PosSettingsRows, RowsSwitchLayoutsExactlyAtTheirBreakpoints) {
@@ -132,12 +136,14 @@ Column {
     EXPECT_TRUE(harness.find("value-300")->property("oneLine").toBool());
     EXPECT_EQ(scope("value-300"), 1);
 
-    auto secondLine = [&](const char* row) { return visibleNamed(harness.find(row), "settings-action-second-line").size(); };
+    auto secondLine = [&](const char* row) {
+        return visibleNamed(harness.find(row), "settings-action-second-line").size();
+    };
     EXPECT_EQ(secondLine("action-239"), 1);
     EXPECT_EQ(secondLine("action-240"), 0);
-    EXPECT_EQ(secondLine("action-bare"), 1);   // a status alone still takes the second line
+    EXPECT_EQ(secondLine("action-bare"), 1);  // a status alone still takes the second line
     auto* bare = harness.find("action-bare");
-    EXPECT_EQ(visibleNamed(bare, "settings-action-description").size(), 0);   // equals the status
+    EXPECT_EQ(visibleNamed(bare, "settings-action-description").size(), 0);  // equals the status
     // The status is end-aligned on the second line.
     auto* status = visibleNamed(bare, "settings-action-status").first();
     EXPECT_NEAR(sceneRect(status).right(), sceneRect(bare).right(), 0.5);
@@ -145,7 +151,9 @@ Column {
     auto* okStatus = visibleNamed(harness.find("action-239"), "settings-action-status").first();
     EXPECT_EQ(okStatus->property("color").value<QColor>(), paletteOf(bare).success());
 
-    auto slotOf = [&](const char* row) { return sceneRect(visibleNamed(harness.find(row), "settings-field-slot").first()); };
+    auto slotOf = [&](const char* row) {
+        return sceneRect(visibleNamed(harness.find(row), "settings-field-slot").first());
+    };
     EXPECT_DOUBLE_EQ(slotOf("field-719").width(), 719);
     EXPECT_GT(slotOf("field-719").top(), sceneRect(harness.find("field-719")).top());
     EXPECT_DOUBLE_EQ(slotOf("field-720").width(), 300);
@@ -164,7 +172,11 @@ Row {
 )");
     ASSERT_NE(root, nullptr) << harness.errors().toStdString();
     const PosPalette palette = paletteOf(harness.find("saved"));
-    struct Case { const char* tag; QColor fill; QColor border; } cases[] = {
+    struct Case {
+        const char* tag;
+        QColor fill;
+        QColor border;
+    } cases[] = {
         {"saved", palette.surfaceMuted(), palette.border()},
         {"unsaved", palette.warningSurface(), palette.warningBorder()},
     };
@@ -222,7 +234,7 @@ Column {
     harness.tap(labels("layout")[1]);
     EXPECT_EQ(root->property("layout").toString(), "grid");
     EXPECT_EQ(description("layout"), "Tiles with pictures");
-    harness.tap(labels("layout")[1]);   // the selected one again still reports
+    harness.tap(labels("layout")[1]);  // the selected one again still reports
     EXPECT_EQ(root->property("picks").toStringList(), (QStringList{"grid", "grid"}));
 
     EXPECT_EQ(description("unmatched"), "");
@@ -233,7 +245,8 @@ Column {
     const PosPalette palette = paletteOf(harness.find("layout"));
     harness.tap(labels("readonly")[1]);
     EXPECT_EQ(readOnly->property("value").toString(), "light");
-    EXPECT_EQ(visibleNamed(readOnly, "settings-row-title").first()->property("color").value<QColor>(), palette.textMuted());
+    EXPECT_EQ(visibleNamed(readOnly, "settings-row-title").first()->property("color").value<QColor>(),
+              palette.textMuted());
     EXPECT_EQ(labels("readonly")[1]->property("color").value<QColor>(), palette.textPlaceholder());
 
     auto* many = harness.find("many");

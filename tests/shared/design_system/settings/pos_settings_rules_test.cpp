@@ -24,9 +24,13 @@ QVariantMap option(const QVariant& value, const QString& label, const QString& d
 }  // namespace
 
 TEST(PosSettingsLayout, HairlinesStartFiftySixFromTheCardEdgeWhateverTheInset) {
-    struct Case { double inset; double start; double extension; } cases[] = {
-        {16, 56, 0},   // plain row list: its own rows are padded 16
-        {0, 40, 16},   // inside a section's custom child, itself padded 16
+    struct Case {
+        double inset;
+        double start;
+        double extension;
+    } cases[] = {
+        {16, 56, 0},  // plain row list: its own rows are padded 16
+        {0, 40, 16},  // inside a section's custom child, itself padded 16
         {8, 48, 8},
     };
     for (const auto& c : cases) {
@@ -51,7 +55,13 @@ TEST(PosSettingsLayout, BreakpointsSwitchExactlyAtTheirWidth) {
 
 TEST(PosSettingsLayout, ActionRowGivesTwoThirdsToTheTitleAndAtMostAThirdToTheStatus) {
     struct Case {
-        const char* name; double width; bool icon; bool status; double statusNatural; bool command; double commandWidth;
+        const char* name;
+        double width;
+        bool icon;
+        bool status;
+        double statusNatural;
+        bool command;
+        double commandWidth;
         PosSettingsActionColumns expected;
     } cases[] = {
         // 400 - 40 (tile and gap) - 10 (gap before status) - 110 (gap and button) = 240
@@ -62,8 +72,9 @@ TEST(PosSettingsLayout, ActionRowGivesTwoThirdsToTheTitleAndAtMostAThirdToTheSta
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PosSettingsLayout::actionColumns(c.width, c.icon, c.status, c.statusNatural, c.command, c.commandWidth),
-                  c.expected);
+        EXPECT_EQ(
+            PosSettingsLayout::actionColumns(c.width, c.icon, c.status, c.statusNatural, c.command, c.commandWidth),
+            c.expected);
     }
 }
 
@@ -122,8 +133,9 @@ TEST(PosSettingsChoicesRules, SegmentsAreEnabledExactlyWhenTheRowCanChange) {
 
 TEST(PosSettingsChoicesRules, LongerLabelsMeasureWiderAndStackTheRow) {
     const QVariantList two{option(1, "On"), option(2, "Off")};
-    const QVariantList five{option(1, "Automatic layout"), option(2, "Compact list view"), option(3, "Large grid tiles"),
-                            option(4, "Stacked with tabs"), option(5, "Everything at once")};
+    const QVariantList five{option(1, "Automatic layout"), option(2, "Compact list view"),
+                            option(3, "Large grid tiles"), option(4, "Stacked with tabs"),
+                            option(5, "Everything at once")};
     const double shortWidest = PosSettingsChoicesRules::widestLabel(two, 1);
     const double longWidest = PosSettingsChoicesRules::widestLabel(five, 1);
     EXPECT_GT(shortWidest, 0);
