@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <atomic>
 #include <map>
 
 namespace norvek::offline {
@@ -18,11 +19,41 @@ std::map<std::string, std::uint64_t>& generations() {
     return values;
 }
 
+// Process-wide, per manifest key: the mark this process wrote without evidence and has not
+// cleared since, with the storage and branch it was written for.
+struct KnownMark {
+    std::uint64_t storage = 0;
+    std::string branch;
+};
+std::map<std::string, KnownMark>& knownMarks() {
+    static std::map<std::string, KnownMark> values;
+    return values;
+}
+
+// Process-wide, per manifest key: how often a mark was cleared. A write that started before a
+// clear must not teach anyone that the mark is set.
+std::map<std::string, std::uint64_t>& clears() {
+    static std::map<std::string, std::uint64_t> values;
+    return values;
+}
+
+void forgetMark(const std::string& key) {
+    knownMarks().erase(key);
+    ++clears()[key];
+}
+
+std::uint64_t nextStorageIdentity() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 bool isDateTime(const std::string& text) {
     return QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs).isValid();
 }
 
 }  // namespace
+
+OfflineRecoveryManifestStorage::OfflineRecoveryManifestStorage() : identity_(nextStorageIdentity()) {}
 
 std::string trimmedOfflineId(const std::string& text) {
     const auto blank = [](unsigned char c) {
@@ -50,6 +81,14 @@ QCoro::Task<void> OfflineRecoveryManifestStore::markPending(std::string branchId
     if (branch.empty() || device.empty()) throw core::FormatError("Offline recovery manifest identity is incomplete.");
     const std::string key = keyFor(device);
     ++generations()[key];  // before anything is queued: a round's clear that follows must fail
+    if (!evidence) {
+        const auto known = knownMarks().find(key);
+        if (known != knownMarks().end() && known->second.storage == storage_->identity() &&
+            known->second.branch == branch) {
+            co_return;
+        }
+    }
+    const auto clearsBefore = clears()[key];
 
     std::optional<std::string> pendingSince;
     try {
@@ -78,6 +117,11 @@ QCoro::Task<void> OfflineRecoveryManifestStore::markPending(std::string branchId
     if (evidence) manifest["evidence"] = *evidence;
     co_await storage_->write(key, manifest.dump());
     ++generations()[key];
+    if (evidence || clears()[key] != clearsBefore) {
+        knownMarks().erase(key);  // the next plain mark must drop the evidence again
+    } else {
+        knownMarks()[key] = {storage_->identity(), branch};
+    }
 }
 
 QCoro::Task<bool> OfflineRecoveryManifestStore::hasPending(std::string deviceId) const {
@@ -92,6 +136,7 @@ QCoro::Task<void> OfflineRecoveryManifestStore::clear(std::string deviceId) cons
     const std::string device = trimmedOfflineId(deviceId);
     if (device.empty()) co_return;
     const std::string key = keyFor(device);
+    forgetMark(key);
     co_await storage_->remove(key);
 }
 
@@ -100,6 +145,7 @@ QCoro::Task<bool> OfflineRecoveryManifestStore::clearIfUnchanged(std::string dev
     if (device.empty()) co_return false;
     if (pendingGeneration(device) != generation) co_return false;
     const std::string key = keyFor(device);
+    forgetMark(key);
     co_await storage_->remove(key);
     co_return true;
 }
