@@ -1,143 +1,159 @@
-// Parsing a location's catalogue: 50,000 products with stock for two branches (about 42 MB of
-// JSON). simdjson's DOM against nlohmann's DOM, then our own readers on top of simdjson.
-// "heap_MB" is the heap held right after the parse, with the parsed value still alive. The
-// JSON-DAG form is measured on 10,000 products: the whole catalogue has more than the million
-// distinct nodes a document may hold.
+// Decoding a settings snapshot reply with a 50,000-product catalogue (tests/support's generator,
+// about 45 MB), all in one run:
+//   SimdjsonDomReusedParser  simdjson's DOM with one parser kept from run to run: the floor
+//   DecodeJsonText           our plain decode into the value model
+//   ValidateGraphOfDagForm   the same reply as a JSON-DAG document, decoded and checked
+//   MarkedReply              the marked-reply path: check, validate and open the root lazily
+//   NlohmannDom              for comparison
+// Counters: peak_MB is the rise of the resident set's high-water mark during the decode (the
+// parser already warm), held_MB what stays resident while the result lives, free_ms the time to
+// let the result go, and peak_x the peak over the input's size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <simdjson.h>
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "core/catalog_transport/graph_encoder.h"
 #include "core/catalog_transport/json_text.h"
 #include "core/catalog_transport/json_writer.h"
+#include "core/catalog_transport/settings_transport.h"
 #include "core/catalog_transport/validated_graph.h"
+#include "support/catalogue_generator.h"
 
 namespace {
 
-constexpr int kProducts = 50'000;
-constexpr int kBranches = 2;
-constexpr int kDagProducts = 10'000;
+using Clock = std::chrono::steady_clock;
 
-std::string level(int product, int branch) {
-    const auto id = std::to_string(product) + "-" + std::to_string(branch);
-    return R"({"id":"lvl-)" + id + R"(","branchId":"branch-)" + std::to_string(branch) + R"(","productId":"prod-)" +
-           std::to_string(product) + R"(","onHand":)" + std::to_string((product * 7 + branch) % 400) +
-           R"(.5,"onHandExact":")" + std::to_string((product * 7 + branch) % 400) +
-           R"(.50","lowStockThreshold":5,"reorderPoint":10,"reorderQuantity":24,"version":3,)"
-           R"("createdAt":"2024-05-01T09:30:00.000Z","updatedAt":"2024-05-02T10:00:00.000Z"})";
-}
-
-std::string product(int p) {
-    const auto n = std::to_string(p);
-    std::string out = R"({"id":"prod-)" + n + R"(","name":"Product number )" + n +
-                      R"( with a longer display name","sku":"SKU-)" + n + R"(","barcode":"600)" +
-                      std::to_string(1000000000 + p) + R"(","price":)" + std::to_string(10 + p % 900) +
-                      R"(.99,"categoryId":"cat-)" + std::to_string(p % 120) +
-                      R"(","taxRate":15,"active":true,"trackStock":true,)"
-                      R"("description":"Sold by the unit; keep cool and dry.","inventoryLevels":[)";
-    for (int b = 0; b < kBranches; ++b) out += (b ? "," : "") + level(p, b);
-    out += R"(],"variants":[],"modifierGroupIds":["mod-1","mod-2"]})";
+// Room after the text so that simdjson reads it in place.
+std::string padded(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 64);
+    out.assign(text);
     return out;
 }
 
-std::string catalogueOf(int products) {
-    {
-        std::string out =
-            R"({"ok":true,"data":{"catalog":{"categories":[],"prepStations":[],"menus":[],"suppliers":[],)"
-            R"("modifierGroups":[],"products":[)";
-        out.reserve(45'000'000);
-        for (int p = 0; p < products; ++p) out += (p ? "," : "") + product(p);
-        out += R"(],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]}}})";
-        return out;
-    }
-}
-
 const std::string& catalogueJson() {
-    static const std::string json = catalogueOf(kProducts);
+    static const std::string json = padded(norvek::catalog::testing::generatedCatalogueReply());
     return json;
 }
 
 const std::string& catalogueDag() {
-    static const std::string dag = norvek::catalog::graphDocumentJson(
-        norvek::catalog::encodeCurrentGraph(norvek::catalog::decodeJsonText(catalogueOf(kDagProducts))));
+    static const std::string dag = padded(norvek::catalog::graphDocumentJson(
+        norvek::catalog::encodeCurrentGraph(norvek::catalog::decodeJsonText(catalogueJson()))));
     return dag;
 }
 
-// Small blocks in use plus the large ones malloc maps directly.
-double heapMegabytes() {
-    const auto info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-}
-
-// Resident pages actually touched.
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
+double statusMegabytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const auto length = std::strlen(field);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, field) == 0) return std::stod(line.substr(length + 1)) / 1024.0;
     }
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
+    return 0;
 }
 
-template <class Parse>
-void run(benchmark::State& state, const std::string& text, Parse parse) {
-    double heap = 0;
-    double resident = 0;
+void resetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+template <class Decode>
+void measure(benchmark::State& state, const std::string& text, Decode decode) {
+    // Large blocks always come from and go back to the system, so each round starts alike.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    double peak = 0, held = 0, freeMs = 0;
     for (auto _ : state) {
-        const double before = heapMegabytes();
-        const double residentBefore = residentMegabytes();
-        auto held = parse(text);
-        heap = heapMegabytes() - before;
-        resident = residentMegabytes() - residentBefore;
-        benchmark::DoNotOptimize(held);
+        malloc_trim(0);
+        const double before = statusMegabytes("VmRSS:");
+        resetPeak();
+        const auto start = Clock::now();
+        auto result = decode(text);
+        const auto decoded = Clock::now();
+        benchmark::DoNotOptimize(result);
+        peak = statusMegabytes("VmHWM:") - before;
+        held = statusMegabytes("VmRSS:") - before;
+        state.SetIterationTime(seconds(decoded - start));
+        const auto freeing = Clock::now();
+        { auto gone = std::move(result); }
+        freeMs = seconds(Clock::now() - freeing) * 1000;
     }
-    state.counters["rss_MB"] = resident;
+    const double input = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    state.counters["input_MB"] = input;
+    state.counters["peak_MB"] = peak;
+    state.counters["peak_x"] = peak / input;
+    state.counters["held_MB"] = held;
+    state.counters["free_ms"] = freeMs;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-    state.counters["heap_MB"] = heap;
-    state.counters["input_MB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
-}
-
-void BM_SimdjsonDom(benchmark::State& state) {
-    run(state, catalogueJson(), [](const std::string& text) {
-        auto parser = std::make_unique<simdjson::dom::parser>();
-        simdjson::dom::element root;
-        if (parser->parse(text).get(root)) throw std::runtime_error("parse");
-        return parser;  // the DOM lives in the parser
-    });
 }
 
 void BM_SimdjsonDomReusedParser(benchmark::State& state) {
     static simdjson::dom::parser parser;
-    simdjson::padded_string padded(catalogueJson());
-    for (auto _ : state) {
+    measure(state, catalogueJson(), [](const std::string& text) {
         simdjson::dom::element root;
-        if (parser.parse(padded).get(root)) throw std::runtime_error("parse");
-        benchmark::DoNotOptimize(root);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * padded.size()));
-}
-
-void BM_NlohmannDom(benchmark::State& state) {
-    run(state, catalogueJson(), [](const std::string& text) { return nlohmann::json::parse(text); });
+        if (parser.parse(text.data(), text.size(), false).get(root)) throw std::runtime_error("parse");
+        return root;  // the DOM lives in the parser
+    });
 }
 
 void BM_DecodeJsonText(benchmark::State& state) {
-    run(state, catalogueJson(), [](const std::string& text) { return norvek::catalog::decodeJsonText(text); });
+    measure(state, catalogueJson(), [](const std::string& text) { return norvek::catalog::decodeJsonText(text); });
 }
 
 void BM_ValidateGraphOfDagForm(benchmark::State& state) {
-    run(state, catalogueDag(), [](const std::string& text) { return norvek::catalog::validateGraphText(text); });
+    measure(state, catalogueDag(), [](const std::string& text) { return norvek::catalog::validateGraphText(text); });
+}
+
+void BM_MarkedReply(benchmark::State& state) {
+    measure(state, catalogueDag(), [](const std::string& text) {
+        return norvek::catalog::decodeSettingsTransportResponse(text, true, std::string("json-dag-v1"));
+    });
+}
+
+void BM_NlohmannDom(benchmark::State& state) {
+    measure(state, catalogueJson(), [](const std::string& text) { return nlohmann::json::parse(text); });
 }
 
 }  // namespace
 
-BENCHMARK(BM_SimdjsonDom)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SimdjsonDomReusedParser)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_NlohmannDom)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DecodeJsonText)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ValidateGraphOfDagForm)->Unit(benchmark::kMillisecond)->Iterations(5);
+// One round per repetition, so that the medians show; the first round of each runs with a cold
+// parser and page cache, the median does not.
+BENCHMARK(BM_SimdjsonDomReusedParser)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_DecodeJsonText)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_ValidateGraphOfDagForm)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_MarkedReply)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_NlohmannDom)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();

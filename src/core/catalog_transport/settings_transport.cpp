@@ -21,8 +21,7 @@ void checkSettingsTransportWireLimit(std::string_view body) {
         throw core::FormatError("Settings transport exceeds the wire limit.");
 }
 
-JsonData decodeSettingsTransportResponse(std::string_view body, bool negotiated,
-                                         const std::optional<std::string>& marker) {
+JsonData decodeSettingsTransportResponse(JsonText body, bool negotiated, const std::optional<std::string>& marker) {
     validateSettingsTransportMarker(marker, negotiated);
     if (!marker) {
         auto decoded = decodeJsonText(body);
@@ -33,12 +32,8 @@ JsonData decodeSettingsTransportResponse(std::string_view body, bool negotiated,
         }
         return decoded;
     }
-    checkSettingsTransportWireLimit(body);
-    ValidatedGraph graph = [&] {
-        simdjson::dom::parser parser;
-        return validateGraph(parseJsonText(parser, body));
-    }();
-    const auto root = LazyGraph(std::move(graph)).open();
+    checkSettingsTransportWireLimit(body.text);
+    const auto root = LazyGraph(validateGraph(parseJsonText(body))).open();
     if (!root.isMap()) throw core::FormatError("Settings transport root is invalid.");
     auto& envelope = *root.asMap();
     const auto ok = envelope.get("ok");

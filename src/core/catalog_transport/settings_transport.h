@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/catalog_transport/json_data.h"
+#include "core/catalog_transport/json_text.h"
 
 namespace norvek::catalog {
 
@@ -25,7 +26,6 @@ void checkSettingsTransportWireLimit(std::string_view body);
 
 // The reply envelope: plain JSON as decoded, or for a marked body the lazily opened root map of the
 // JSON-DAG document (nothing expanded). Throws core::FormatError.
-JsonData decodeSettingsTransportResponse(std::string_view body, bool negotiated,
-                                         const std::optional<std::string>& marker);
+JsonData decodeSettingsTransportResponse(JsonText body, bool negotiated, const std::optional<std::string>& marker);
 
 }  // namespace norvek::catalog

@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <regex>
+#include <limits>
+#include <system_error>
 
 #include "core/catalog_transport/catalog_fields.h"
 #include "core/common/pos_exception.h"
@@ -49,11 +50,19 @@ int digits(std::string_view s, std::size_t at, std::size_t count) {
     return value;
 }
 
-// The exact text read as a number: an integer when it is one, else a decimal, as a double.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exact text (a decimal text) read as a number and rounded to a double. A value past the
+// double range reads as infinite, so it never equals a finite base; one too small reads as zero.
 double valueOfDecimal(const std::string& text) {
     double out = 0;
-    std::from_chars(text.data(), text.data() + text.size(), out);
-    return out;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (error != std::errc::result_out_of_range) return out;
+    const bool negative = text.front() == '-';
+    const auto digitsAt = text.find_first_not_of('0', negative ? 1 : 0);
+    const bool wholePartNonZero = digitsAt != std::string::npos && isDigit(text[digitsAt]);
+    const double magnitude = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -magnitude : magnitude;
 }
 
 JsonMapPtr copyWith(JsonMap& map, const std::vector<std::pair<std::string, JsonData>>& changes) {
@@ -233,8 +242,20 @@ bool isCanonicalTimestamp(const JsonData& value) {
 }
 
 bool isDecimalText(const JsonData& value) {
-    static const std::regex kDecimal(R"(^-?\d+(?:\.\d+)?$)");
-    return value.isString() && std::regex_match(value.asString(), kDecimal);
+    // A plain scan: a pattern matcher recurses per character and a long text overflows the stack.
+    if (!value.isString()) return false;
+    const std::string_view s = value.asString();
+    std::size_t i = s.starts_with('-') ? 1 : 0;
+    const auto digitRun = [&] {
+        const auto start = i;
+        while (i < s.size() && isDigit(s[i])) ++i;
+        return i > start;
+    };
+    if (!digitRun()) return false;
+    if (i == s.size()) return true;
+    if (s[i] != '.') return false;
+    ++i;
+    return digitRun() && i == s.size();
 }
 
 int compareUtf16(std::string_view a, std::string_view b) {

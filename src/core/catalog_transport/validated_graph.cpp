@@ -20,6 +20,8 @@ class GraphChecker {
 public:
     explicit GraphChecker(std::size_t expectedNodes) {
         data_.nodes.reserve(expectedNodes);
+        data_.refs.reserve(expectedNodes);
+        data_.scalars.reserve(expectedNodes);
         depth_.reserve(expectedNodes);
         values_.reserve(expectedNodes);
         bytes_.reserve(expectedNodes);
@@ -255,10 +257,7 @@ ValidatedGraph validateGraph(const JsonData& document) {
     return checker.finish();
 }
 
-ValidatedGraph validateGraphText(std::string_view jsonText) {
-    simdjson::dom::parser parser;
-    return validateGraph(parseJsonText(parser, jsonText));
-}
+ValidatedGraph validateGraphText(JsonText jsonText) { return validateGraph(parseJsonText(jsonText)); }
 
 ValidatedGraph validateGraphNodes(ValidatedGraph::Data data) {
     const auto count = data.nodes.size();

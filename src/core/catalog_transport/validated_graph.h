@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/catalog_transport/json_data.h"
+#include "core/catalog_transport/json_text.h"
 
 namespace simdjson::dom {
 class element;
@@ -66,7 +67,7 @@ private:
 ValidatedGraph validateGraph(const simdjson::dom::element& document);
 ValidatedGraph validateGraph(const JsonData& document);
 // Parses the text with simdjson first; a text that is not JSON throws FormatError("Invalid JSON.").
-ValidatedGraph validateGraphText(std::string_view jsonText);
+ValidatedGraph validateGraphText(JsonText jsonText);
 
 // Checks nodes already in memory (the encoder's output) exactly as a document's.
 ValidatedGraph validateGraphNodes(ValidatedGraph::Data data);

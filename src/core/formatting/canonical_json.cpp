@@ -21,6 +21,9 @@ constexpr std::int64_t kMaxSafeInteger = 9007199254740991;  // 2^53 − 1
 constexpr std::size_t kKeptCapacity = std::size_t{1} << 20;
 constexpr std::size_t kInitialCapacity = 4096;
 
+// Containers inside containers; simdjson and Qt stop parsing at 1,024 levels as well.
+constexpr std::size_t kMaxCanonicalDepth = 1024;
+
 enum class Numbers { safeIntegersOnly, anyFinite };
 
 [[noreturn]] void invalidText() { throw FormatError("Canonical JSON texts must be valid UTF-8."); }
@@ -344,13 +347,18 @@ public:
     Writer(Numbers numbers, CanonicalOutput& out) : numbers_(numbers), out_(out) {}
 
     void append(const Json& value) {
-        if (value.is_array()) {
-            appendArray(*value.template get_ptr<const typename Json::array_t*>());
-        } else if (value.is_object()) {
-            appendObject(*value.template get_ptr<const typename Json::object_t*>());
-        } else {
+        if (!value.is_structured()) {
             appendScalar(value);
+            return;
         }
+        // Containers recurse; a value nested past what any of our JSON readers accepts is refused
+        // rather than allowed to run the stack out.
+        if (++depth_ > kMaxCanonicalDepth) throw FormatError("Canonical JSON nests too deeply.");
+        if (value.is_array())
+            appendArray(*value.template get_ptr<const typename Json::array_t*>());
+        else
+            appendObject(*value.template get_ptr<const typename Json::object_t*>());
+        --depth_;
     }
 
 private:
@@ -478,6 +486,7 @@ private:
 
     Numbers numbers_;
     CanonicalOutput& out_;
+    std::size_t depth_ = 0;
 };
 
 template <class Json>

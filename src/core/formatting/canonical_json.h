@@ -8,7 +8,8 @@
 namespace norvek::core {
 
 // The byte-exact JSON text of anything that is signed, fingerprinted or tagged: keys sorted by
-// UTF-16 code units at every level, no white space, strings escaped minimally.
+// UTF-16 code units at every level, no white space, strings escaped minimally. A value nested
+// more than 1,024 containers deep fails with "Canonical JSON nests too deeply.".
 
 // Signatures and fingerprints: numbers must be integers within ±(2^53 − 1); a real number
 // (also 5.0) fails with "Offline canonical numbers must be finite safe integers.".

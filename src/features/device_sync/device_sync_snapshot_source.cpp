@@ -1,5 +1,6 @@
 #include "features/device_sync/device_sync_snapshot_source.h"
 
+#include "core/catalog_transport/json_text.h"
 #include "features/device_sync/catalog_definition_owner.h"
 
 namespace norvek::device_sync {
@@ -44,7 +45,8 @@ QCoro::Task<catalog::CatalogSnapshotReply> DeviceSyncSnapshotSource::send(catalo
     catalog::CatalogSnapshotReply reply;
     reply.status = response.statusCode;
     reply.transport = response.header("x-norvek-settings-transport");
-    reply.body = response.bodyText();
+    // Read once into room the JSON parser can read in place.
+    reply.body = catalog::paddedJsonText(std::string_view(response.body.constData(), response.body.size()));
     co_return reply;
 }
 

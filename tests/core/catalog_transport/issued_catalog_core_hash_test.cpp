@@ -26,6 +26,9 @@ TEST(IssuedCatalogCoreHash, MatchesTheReferenceHashes) {
         {"numbers and astral", R"({"n":[2,-0.0,1.5,null,false],"s":"a😀"})",
          "8cJatEAH1jW9NWaktlzGf2IJ6nv3ce36iKBpVP7F-rc"},
         {"shared list", R"({"a":[1,1],"b":[1,1],"c":{"x":[1,1]}})", "iivu8ICJLvYDaKgAosYknFFyo9Zg3ckorxEyZm4zPx8"},
+        {"integers beyond 64 bits",
+         R"({"n":[18446744073709551616,123456789012345678901234567890],"m":-123456789012345678901234567890})",
+         "ufee_zJR0J_xJt1KLGH7uSo9SgSDHLTbd0Sfb5Ll95Q"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -43,6 +46,13 @@ TEST(IssuedCatalogCoreHash, DependsOnTheValueNotOnSharing) {
     EXPECT_EQ(hashOfJson(R"([2,0])"), hashOfJson(R"([2.0,-0.0])"));
     EXPECT_NE(hashOfJson(R"([1,2])"), hashOfJson(R"([2,1])"));
     EXPECT_NE(hashOfJson(R"({"a":1,"b":2})"), hashOfJson(R"({"b":2,"a":1})"));
+}
+
+TEST(IssuedCatalogCoreHash, DagDocumentWithBigIntegersHashesLikeTheirDoubles) {
+    const auto graph =
+        validateGraphText(R"({"format":"norvek-json-dag","version":1,"root":2,"nodes":[[0,18446744073709551616],)"
+                          R"([0,-123456789012345678901234567890],[1,0,1]]})");
+    EXPECT_EQ(issuedCatalogCoreHash(graph), hashOfJson("[18446744073709551616.0,-1.2345678901234568e29]"));
 }
 
 TEST(IssuedCatalogCoreHash, ScalarRootIsUnsupported) {

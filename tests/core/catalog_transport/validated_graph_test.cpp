@@ -72,6 +72,12 @@ TEST(ValidateGraph, AnswersTheFirstFaultWithItsWord) {
         {"128 levels", nestedArrays(127), "valid"},
         {"129 levels", nestedArrays(128), "depth"},
         {"not JSON", "{", "Invalid JSON."},
+        // Integers beyond 64 bits are numbers written with a fraction, not integers.
+        {"scalar beyond 64 bits", doc("[[0,18446744073709551616]]", 0), "valid"},
+        {"reference beyond 64 bits", doc("[[0,1],[1,18446744073709551616]]", 1), "reference"},
+        {"tag beyond 64 bits", doc("[[18446744073709551616,1]]", 0), "node"},
+        {"root beyond 64 bits",
+         R"({"format":"norvek-json-dag","version":1,"root":100000000000000000000,"nodes":[[1]]})", "root/nodes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

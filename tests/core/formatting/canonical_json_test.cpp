@@ -92,3 +92,29 @@ TEST(CanonicalJson, IntegrityFormWritesRealsAsTheJsonWriterDoes) {
               R"({"a":0.1,"b":5.0,"c":1e-7,"d":1e+21,"e":9007199254740993})");
     EXPECT_THROW(canonicalJson(json{{"n", std::numeric_limits<double>::infinity()}}), FormatError);
 }
+
+TEST(CanonicalJson, RefusesNestingBeyondTheReadersDepthInsteadOfCrashing) {
+    const auto nested = [](std::size_t depth, char open, char close, const std::string& inner) {
+        return std::string(depth, open) + inner + std::string(depth, close);
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"1,024 arrays", nested(1024, '[', ']', ""), "<no failure>"},
+        {"1,025 arrays", nested(1025, '[', ']', ""), "Canonical JSON nests too deeply."},
+        {"100,000 arrays", nested(100'000, '[', ']', "1"), "Canonical JSON nests too deeply."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto value = json::parse(c.text);
+        EXPECT_EQ(messageOf([&] { canonicalJson(value); }), c.expected);
+        EXPECT_EQ(messageOf([&] { canonicalOfflineJson(value); }), c.expected);
+    }
+    // Objects count the same way as arrays.
+    std::string objects;
+    for (int i = 0; i < 100'000; ++i) objects += R"({"a":)";
+    objects += "1" + std::string(100'000, '}');
+    EXPECT_EQ(messageOf([&] { canonicalJson(ordered_json::parse(objects)); }), "Canonical JSON nests too deeply.");
+}
