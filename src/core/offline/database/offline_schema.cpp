@@ -126,18 +126,30 @@ std::string addColumn(const OfflineTableSchema& table, std::string_view column) 
     return "ALTER TABLE \"" + std::string(table.name) + "\" ADD COLUMN " + table.column(column).definition() + ";";
 }
 
+// Relabelling a newer file would let this build write rows the newer schema does not expect;
+// refuse and leave the file as it is.
+void refuseNewerSchema(int stored) {
+    if (stored <= kOfflineSchemaVersion && stored >= 0) return;
+    throw OfflineDatabaseException(
+        "This offline replica was written by a newer version of Norvek POS (schema version " + std::to_string(stored) +
+        ") and cannot be opened by this version.");
+}
+
+// The stored version, read while the connection may not write: WAL mode and the other set-up
+// statements rewrite the file's header, which a refused file must keep.
+int storedVersionWithoutWriting(SQLite::Database& database) {
+    database.exec("PRAGMA query_only=ON");
+    const int stored = database.execAndGet("PRAGMA user_version").getInt();
+    database.exec("PRAGMA query_only=OFF");
+    return stored;
+}
+
 }  // namespace
 
 void migrateOfflineSchema(SQLite::Database& database) {
     const int stored = database.execAndGet("PRAGMA user_version").getInt();
     if (stored == kOfflineSchemaVersion) return;
-    if (stored > kOfflineSchemaVersion || stored < 0) {
-        // Relabelling a newer file would let this build write rows the newer schema does not
-        // expect; refuse and leave the file as it is.
-        throw OfflineDatabaseException(
-            "This offline replica was written by a newer version of Norvek POS (schema version " +
-            std::to_string(stored) + ") and cannot be opened by this version.");
-    }
+    refuseNewerSchema(stored);
     SQLite::Transaction transaction(database, SQLite::TransactionBehavior::IMMEDIATE);
     if (stored == 0) {
         for (const auto* table : {&offlineMetadataSchema(), &offlineProjectionsSchema(), &offlineOutboxSchema(),
@@ -157,6 +169,7 @@ void migrateOfflineSchema(SQLite::Database& database) {
 }
 
 void setUpOfflineConnection(SQLite::Database& database) {
+    refuseNewerSchema(storedVersionWithoutWriting(database));
     database.exec("PRAGMA journal_mode=WAL");
     database.exec("PRAGMA synchronous=FULL");
     database.exec("PRAGMA foreign_keys=ON");

@@ -46,8 +46,8 @@ const OfflineTableSchema& offlineConflictsSchema();
 // newer schema is refused with OfflineDatabaseException and left untouched.
 void migrateOfflineSchema(SQLite::Database& database);
 
-// The set-up of every replica connection: WAL, synchronous FULL, foreign keys on, then the
-// migration.
+// The set-up of every replica connection: a file of a newer schema is refused before anything
+// is written to it; then WAL, synchronous FULL, foreign keys on, and the migration.
 void setUpOfflineConnection(SQLite::Database& database);
 
 }  // namespace norvek::offline

@@ -82,6 +82,84 @@ bool verifyEd25519(std::span<const std::uint8_t> publicKey, std::span<const std:
     return ok;
 }
 
+// Every member the signed authority must carry, of the right kind, for this tenant, branch
+// and device.
+bool hasAuthorityShape(const json& authority, const std::string& tenantId, const std::string& branchId,
+                       const std::string& deviceId) {
+    if (!authority.is_object()) return false;
+    const auto contract = authority.find("contractVersion");
+    if (contract == authority.end() || !contract->is_number_integer() || contract->get<std::int64_t>() != 2) {
+        return false;
+    }
+    if (!isTextEqualTo(authority, "tenantId", tenantId) || !isTextEqualTo(authority, "branchId", branchId) ||
+        !isTextEqualTo(authority, "deviceId", deviceId)) {
+        return false;
+    }
+    if (!isText(authority, "employeeId") || authority.at("employeeId").get_ref<const std::string&>().empty()) {
+        return false;
+    }
+    const auto epoch = authority.find("credentialEpoch");
+    if (epoch == authority.end() || !isIntegerAtLeast(*epoch, 1)) return false;
+    if (!isText(authority, "firstName") || !isText(authority, "lastName")) return false;
+    if (!isTextOrNull(authority, "roleId") || !isTextOrNull(authority, "roleName")) return false;
+    const auto permissions = authority.find("permissions");
+    if (permissions == authority.end() || !permissions->is_array()) return false;
+    if (!isText(authority, "issuedAt") || !isText(authority, "expiresAt")) return false;
+    if (!isTextEqualTo(authority, "signatureVersion", kSignatureVersion)) return false;
+    if (!isText(authority, "signatureKeyId") || isBlank(authority.at("signatureKeyId").get_ref<const std::string&>())) {
+        return false;
+    }
+    return isText(authority, "signature");
+}
+
+// The permissions in sorted order; none when one is not a known offline permission or repeats.
+std::optional<json> sortedOfflinePermissions(const json& permissions) {
+    std::set<std::string> granted;
+    for (const auto& permission : permissions) {
+        if (!permission.is_string()) return std::nullopt;
+        const auto& key = permission.get_ref<const std::string&>();
+        if (std::find(kOfflinePermissions.begin(), kOfflinePermissions.end(), key) == kOfflinePermissions.end()) {
+            return std::nullopt;
+        }
+        if (!granted.insert(key).second) return std::nullopt;
+    }
+    // Every key is ASCII, so byte order is code-unit order.
+    json sorted = json::array();
+    for (const auto& key : granted) sorted.push_back(key);
+    return sorted;
+}
+
+// Issued no later than the clock allowance ahead, not yet expired, and for a bounded life.
+bool isLeaseCurrent(const json& authority, core::IsoInstant now) {
+    const auto issuedAt = core::parseIsoInstant(authority.at("issuedAt").get_ref<const std::string&>());
+    const auto expiresAt = core::parseIsoInstant(authority.at("expiresAt").get_ref<const std::string&>());
+    if (!issuedAt || !expiresAt) return false;
+    if (!(*expiresAt > now)) return false;
+    if (*issuedAt > now + OfflineAuthorityVerifier::kClockAllowance) return false;
+    const auto life = *expiresAt - *issuedAt;
+    return life > std::chrono::microseconds::zero() && life <= OfflineAuthorityVerifier::kMaximumLife;
+}
+
+// The signed members, in the order the back office signs them.
+json signedPayload(const json& authority, const json& sortedPermissions, const json& timeClockEntry) {
+    return json::array({
+        authority.at("contractVersion"),
+        authority.at("tenantId"),
+        authority.at("branchId"),
+        authority.at("deviceId"),
+        authority.at("employeeId"),
+        authority.at("credentialEpoch"),
+        authority.at("firstName"),
+        authority.at("lastName"),
+        authority.at("roleId"),
+        authority.at("roleName"),
+        sortedPermissions,
+        timeClockEntry,
+        authority.at("issuedAt"),
+        authority.at("expiresAt"),
+    });
+}
+
 }  // namespace
 
 OfflineAuthorityVerifier::OfflineAuthorityVerifier()
@@ -118,81 +196,22 @@ bool OfflineAuthorityVerifier::verifyNow(const json& authority, const std::strin
                                          const std::string& deviceId, core::IsoInstant now,
                                          const std::string& tenantId) const {
     try {
-        if (!authority.is_object()) return false;
-        const auto contract = authority.find("contractVersion");
-        if (contract == authority.end() || !contract->is_number_integer() || contract->get<std::int64_t>() != 2) {
-            return false;
-        }
-        if (!isTextEqualTo(authority, "tenantId", tenantId) || !isTextEqualTo(authority, "branchId", branchId) ||
-            !isTextEqualTo(authority, "deviceId", deviceId)) {
-            return false;
-        }
-        if (!isText(authority, "employeeId") || authority.at("employeeId").get_ref<const std::string&>().empty()) {
-            return false;
-        }
-        const auto epoch = authority.find("credentialEpoch");
-        if (epoch == authority.end() || !isIntegerAtLeast(*epoch, 1)) return false;
-        if (!isText(authority, "firstName") || !isText(authority, "lastName")) return false;
-        if (!isTextOrNull(authority, "roleId") || !isTextOrNull(authority, "roleName")) return false;
-        const auto permissions = authority.find("permissions");
-        if (permissions == authority.end() || !permissions->is_array()) return false;
-        if (!isText(authority, "issuedAt") || !isText(authority, "expiresAt")) return false;
-        if (!isTextEqualTo(authority, "signatureVersion", kSignatureVersion)) return false;
-        if (!isText(authority, "signatureKeyId") ||
-            isBlank(authority.at("signatureKeyId").get_ref<const std::string&>())) {
-            return false;
-        }
-        if (!isText(authority, "signature")) return false;
-
-        std::set<std::string> granted;
-        for (const auto& permission : *permissions) {
-            if (!permission.is_string()) return false;
-            const auto& key = permission.get_ref<const std::string&>();
-            if (std::find(kOfflinePermissions.begin(), kOfflinePermissions.end(), key) == kOfflinePermissions.end()) {
-                return false;
-            }
-            if (!granted.insert(key).second) return false;
-        }
-        // Every key is ASCII, so byte order is code-unit order.
-        json sortedPermissions = json::array();
-        for (const auto& key : granted) sortedPermissions.push_back(key);
-
-        const auto issuedAt = core::parseIsoInstant(authority.at("issuedAt").get_ref<const std::string&>());
-        const auto expiresAt = core::parseIsoInstant(authority.at("expiresAt").get_ref<const std::string&>());
-        if (!issuedAt || !expiresAt) return false;
-        if (!(*expiresAt > now)) return false;
-        if (*issuedAt > now + kClockAllowance) return false;
-        const auto life = *expiresAt - *issuedAt;
-        if (life <= std::chrono::microseconds::zero() || life > kMaximumLife) return false;
-
+        if (!hasAuthorityShape(authority, tenantId, branchId, deviceId)) return false;
+        const auto permissions = sortedOfflinePermissions(authority.at("permissions"));
+        if (!permissions) return false;
+        if (!isLeaseCurrent(authority, now)) return false;
         json timeClockEntry = nullptr;
         const auto entry = authority.find("activeTimeClockEntry");
-        const std::string& employeeId = authority.at("employeeId").get_ref<const std::string&>();
         if (entry != authority.end() && !entry->is_null()) {
-            auto canonical = canonicalTimeClockEntry(*entry, branchId, employeeId);
+            auto canonical =
+                canonicalTimeClockEntry(*entry, branchId, authority.at("employeeId").get_ref<const std::string&>());
             if (!canonical) return false;
             timeClockEntry = std::move(*canonical);
         }
-
-        const json payload = json::array({
-            authority.at("contractVersion"),
-            authority.at("tenantId"),
-            authority.at("branchId"),
-            authority.at("deviceId"),
-            authority.at("employeeId"),
-            authority.at("credentialEpoch"),
-            authority.at("firstName"),
-            authority.at("lastName"),
-            authority.at("roleId"),
-            authority.at("roleName"),
-            sortedPermissions,
-            timeClockEntry,
-            authority.at("issuedAt"),
-            authority.at("expiresAt"),
-        });
         return verifyCanonicalPayloadNow(
-            core::canonicalOfflineJson(payload), authority.at("signature").get<std::string>(),
-            authority.at("signatureKeyId").get<std::string>(), authority.at("signatureVersion").get<std::string>());
+            core::canonicalOfflineJson(signedPayload(authority, *permissions, timeClockEntry)),
+            authority.at("signature").get<std::string>(), authority.at("signatureKeyId").get<std::string>(),
+            authority.at("signatureVersion").get<std::string>());
     } catch (const core::FormatError&) {
         return false;
     } catch (const std::invalid_argument&) {

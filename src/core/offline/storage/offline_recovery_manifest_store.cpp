@@ -2,6 +2,7 @@
 
 #include "core/common/bytes.h"
 #include "core/common/pos_exception.h"
+#include "core/network/async_latch.h"
 #include "core/offline/domain/offline_instant.h"
 
 #include <QDateTime>
@@ -47,6 +48,38 @@ std::uint64_t nextStorageIdentity() {
     return ++last;
 }
 
+// Process-wide, per manifest key: the completion of the last operation queued on the key.
+std::map<std::string, core::AsyncLatch>& keyTails() {
+    static std::map<std::string, core::AsyncLatch> tails;
+    return tails;
+}
+
+// One operation's place in its key's order, taken when it is constructed. The secure store's
+// chain lets an operation start 5 s after a stalled one was queued; on a manifest key that
+// would let a later mark land before an earlier removal and be lost, so here the next
+// operation waits for the previous one to end, however long that takes.
+class KeyTurn {
+public:
+    explicit KeyTurn(const std::string& key) {
+        auto& tails = keyTails();
+        if (const auto found = tails.find(key); found != tails.end()) {
+            previous_ = found->second;
+        } else {
+            previous_.open();
+        }
+        tails.insert_or_assign(key, done_);
+    }
+    KeyTurn(const KeyTurn&) = delete;
+    KeyTurn& operator=(const KeyTurn&) = delete;
+    ~KeyTurn() { done_.open(); }  // on failure too: the next operation still runs
+
+    const core::AsyncLatch& previous() const { return previous_; }
+
+private:
+    core::AsyncLatch previous_;
+    core::AsyncLatch done_;
+};
+
 bool isDateTime(const std::string& text) {
     return QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs).isValid();
 }
@@ -89,6 +122,8 @@ QCoro::Task<void> OfflineRecoveryManifestStore::markPending(std::string branchId
         }
     }
     const auto clearsBefore = clears()[key];
+    const KeyTurn turn(key);
+    co_await turn.previous();
 
     std::optional<std::string> pendingSince;
     try {
@@ -128,6 +163,8 @@ QCoro::Task<bool> OfflineRecoveryManifestStore::hasPending(std::string deviceId)
     const std::string device = trimmedOfflineId(deviceId);
     if (device.empty()) co_return true;
     const std::string key = keyFor(device);
+    const KeyTurn turn(key);
+    co_await turn.previous();
     const auto stored = co_await storage_->read(key);
     co_return stored.has_value();
 }
@@ -137,6 +174,8 @@ QCoro::Task<void> OfflineRecoveryManifestStore::clear(std::string deviceId) cons
     if (device.empty()) co_return;
     const std::string key = keyFor(device);
     forgetMark(key);
+    const KeyTurn turn(key);
+    co_await turn.previous();
     co_await storage_->remove(key);
 }
 
@@ -145,6 +184,11 @@ QCoro::Task<bool> OfflineRecoveryManifestStore::clearIfUnchanged(std::string dev
     if (device.empty()) co_return false;
     if (pendingGeneration(device) != generation) co_return false;
     const std::string key = keyFor(device);
+    const KeyTurn turn(key);
+    co_await turn.previous();
+    // A mark called while this waited for its turn comes after it and would write the manifest
+    // again; keeping it spares the device a moment without a mark.
+    if (pendingGeneration(device) != generation) co_return false;
     forgetMark(key);
     co_await storage_->remove(key);
     co_return true;
@@ -153,6 +197,8 @@ QCoro::Task<bool> OfflineRecoveryManifestStore::clearIfUnchanged(std::string dev
 QCoro::Task<std::optional<nlohmann::ordered_json>> OfflineRecoveryManifestStore::readEvidence(
     std::string deviceId) const {
     const std::string key = keyFor(deviceId);
+    const KeyTurn turn(key);
+    co_await turn.previous();
     const auto stored = co_await storage_->read(key);
     if (!stored) co_return std::nullopt;
     const auto json = nlohmann::ordered_json::parse(*stored);  // a parser error reaches the caller

@@ -76,9 +76,10 @@ public:
 
     // A sync round must not clear a mark that a commit set after the round counted its blocking
     // rows. The round takes the generation before it counts and clears with clearIfUnchanged:
-    // the key is removed only when no markPending of this device was called since. The check
-    // and the removal are queued in call order on the secure store's single queue, so a later
-    // markPending always lands after the removal.
+    // the key is removed only when no markPending of this device was called since, checked
+    // again when the removal's turn comes. Every operation on one manifest key waits for the
+    // previous one on that key to end, with no time limit, so a later markPending always lands
+    // after the removal even when the store stalls past its link limit.
     std::uint64_t pendingGeneration(const std::string& deviceId) const;
     QCoro::Task<bool> clearIfUnchanged(std::string deviceId, std::uint64_t generation) const;
 

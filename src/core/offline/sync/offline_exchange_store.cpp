@@ -5,6 +5,7 @@
 
 #include <SQLiteCpp/Statement.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <set>
@@ -122,6 +123,74 @@ bool metadataExists(SQLite::Database& db, const std::string& key) {
     return statement.executeStep();
 }
 
+// A pinned projection row: the key of a row that shows a mutation's local effect.
+struct PinnedRow {
+    std::string partition, entityType, entityId;
+};
+
+std::vector<PinnedRow> rowsPinnedBy(SQLite::Database& db, const std::string& mutationId) {
+    std::vector<PinnedRow> pinned;
+    SQLite::Statement statement(db,
+                                "SELECT \"partition\", \"entity_type\", \"entity_id\" FROM \"offline_projections\" "
+                                "WHERE \"pending_mutation_id\" = ?");
+    statement.bind(1, mutationId);
+    while (statement.executeStep()) {
+        pinned.push_back({statement.getColumn(0).getString(), statement.getColumn(1).getString(),
+                          statement.getColumn(2).getString()});
+    }
+    return pinned;
+}
+
+// A petty-cash row the back office gave another id goes; its replacement must be in the round.
+void dropRemappedRows(SQLite::Database& db, const std::vector<PinnedRow>& pinned, const std::string& serverAggregateId,
+                      const std::vector<OfflineRemoteProjectionWrite>& projections) {
+    for (const auto& row : pinned) {
+        if (row.entityId == serverAggregateId || row.entityType.rfind("petty_cash_", 0) != 0) continue;
+        bool replaced = false;
+        for (const auto& write : projections) {
+            replaced = replaced || (write.partition == row.partition && write.entityType == row.entityType &&
+                                    write.entityId == serverAggregateId);
+        }
+        if (!replaced) {
+            throw OfflineExchangeApplyException(
+                "Norvek omitted the authoritative projection for a remapped offline mutation.");
+        }
+        execute(db,
+                "DELETE FROM \"offline_projections\" WHERE \"partition\" = ? AND \"entity_type\" = ? AND "
+                "\"entity_id\" = ?",
+                {row.partition, row.entityType, row.entityId});
+    }
+}
+
+// The back office took the mutation: its conflicts are resolved and its projections unpinned.
+// A supplier record change keeps its products pinned until they are read back.
+void releaseAcknowledged(SQLite::Database& db, const OfflineMutationResultWrite& receipt, bool supplier,
+                         const std::vector<OfflineRemoteProjectionWrite>& projections, std::int64_t now) {
+    execute(db,
+            "UPDATE \"offline_conflicts\" SET \"status\" = 'resolved', \"updated_at\" = ? WHERE \"mutation_id\" = ?",
+            {now, receipt.mutationId});
+    const auto pinned = rowsPinnedBy(db, receipt.mutationId);
+    const auto isProduct = [](const PinnedRow& p) { return p.partition == "catalog" && p.entityType == "product"; };
+    if (supplier && receipt.serverVersion && std::any_of(pinned.begin(), pinned.end(), isProduct)) {
+        execute(db,
+                "INSERT OR REPLACE INTO \"offline_metadata\" (\"key\", \"integer_value\", \"text_value\") "
+                "VALUES (?, NULL, ?)",
+                {readbackKey(receipt.mutationId), std::to_string(*receipt.serverVersion)});
+    }
+    if (receipt.serverAggregateId) dropRemappedRows(db, pinned, *receipt.serverAggregateId, projections);
+    if (supplier) {
+        execute(db,
+                "UPDATE \"offline_projections\" SET \"pending_mutation_id\" = NULL, \"updated_at\" = ? "
+                "WHERE \"pending_mutation_id\" = ? AND NOT (\"partition\" = 'catalog' AND \"entity_type\" = 'product')",
+                {now, receipt.mutationId});
+    } else {
+        execute(db,
+                "UPDATE \"offline_projections\" SET \"pending_mutation_id\" = NULL, \"updated_at\" = ? "
+                "WHERE \"pending_mutation_id\" = ?",
+                {now, receipt.mutationId});
+    }
+}
+
 void applyReceipt(SQLite::Database& db, const OfflineMutationResultWrite& receipt,
                   const std::vector<OfflineRemoteProjectionWrite>& projections, std::int64_t now,
                   MutationCache& cache) {
@@ -141,68 +210,7 @@ void applyReceipt(SQLite::Database& db, const OfflineMutationResultWrite& receip
     if (stored) cache[receipt.mutationId]->status = statusName;
 
     if (incomingAcknowledged) {
-        execute(
-            db,
-            "UPDATE \"offline_conflicts\" SET \"status\" = 'resolved', \"updated_at\" = ? WHERE \"mutation_id\" = ?",
-            {now, receipt.mutationId});
-
-        struct Pinned {
-            std::string partition, entityType, entityId;
-        };
-        std::vector<Pinned> pinned;
-        {
-            SQLite::Statement statement(
-                db,
-                "SELECT \"partition\", \"entity_type\", \"entity_id\" FROM \"offline_projections\" "
-                "WHERE \"pending_mutation_id\" = ?");
-            statement.bind(1, receipt.mutationId);
-            while (statement.executeStep()) {
-                pinned.push_back({statement.getColumn(0).getString(), statement.getColumn(1).getString(),
-                                  statement.getColumn(2).getString()});
-            }
-        }
-        const bool supplier = stored && stored->isSupplierRecordChange();
-        auto isProduct = [](const Pinned& p) { return p.partition == "catalog" && p.entityType == "product"; };
-        if (supplier && receipt.serverVersion) {
-            for (const auto& row : pinned) {
-                if (!isProduct(row)) continue;
-                execute(db,
-                        "INSERT OR REPLACE INTO \"offline_metadata\" (\"key\", \"integer_value\", \"text_value\") "
-                        "VALUES (?, NULL, ?)",
-                        {readbackKey(receipt.mutationId), std::to_string(*receipt.serverVersion)});
-                break;
-            }
-        }
-        if (receipt.serverAggregateId) {
-            for (const auto& row : pinned) {
-                if (row.entityId == *receipt.serverAggregateId || row.entityType.rfind("petty_cash_", 0) != 0) continue;
-                bool replaced = false;
-                for (const auto& write : projections) {
-                    replaced = replaced || (write.partition == row.partition && write.entityType == row.entityType &&
-                                            write.entityId == *receipt.serverAggregateId);
-                }
-                if (!replaced) {
-                    throw OfflineExchangeApplyException(
-                        "Norvek omitted the authoritative projection for a remapped offline mutation.");
-                }
-                execute(db,
-                        "DELETE FROM \"offline_projections\" WHERE \"partition\" = ? AND \"entity_type\" = ? AND "
-                        "\"entity_id\" = ?",
-                        {row.partition, row.entityType, row.entityId});
-            }
-        }
-        if (supplier) {
-            execute(
-                db,
-                "UPDATE \"offline_projections\" SET \"pending_mutation_id\" = NULL, \"updated_at\" = ? "
-                "WHERE \"pending_mutation_id\" = ? AND NOT (\"partition\" = 'catalog' AND \"entity_type\" = 'product')",
-                {now, receipt.mutationId});
-        } else {
-            execute(db,
-                    "UPDATE \"offline_projections\" SET \"pending_mutation_id\" = NULL, \"updated_at\" = ? "
-                    "WHERE \"pending_mutation_id\" = ?",
-                    {now, receipt.mutationId});
-        }
+        releaseAcknowledged(db, receipt, stored && stored->isSupplierRecordChange(), projections, now);
     }
 
     const bool needsPerson =

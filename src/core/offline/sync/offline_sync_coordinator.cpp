@@ -214,9 +214,50 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::runRound(std::set<std::s
     auto registering = registerSigningKey();
     co_await std::move(registering);
 
+    auto preparing = prepareRequest(std::move(skip));
+    PreparedRequest prepared = co_await std::move(preparing);
+    const OfflineExchangeRequest& request = prepared.request;
+    auto exchanging = deps_.client->exchange(request);
+    const auto response = co_await std::move(exchanging);
+    checkResponseBelongs(request, response, prepared.sent);
+
+    auto preparingResults = prepareResults(response);
+    auto receipts = co_await std::move(preparingResults);
+    auto preparingChanges = prepareChanges(response);
+    auto projections = co_await std::move(preparingChanges);
+    auto preparingRetries = prepareConsignmentRetries(response);
+    auto retries = co_await std::move(preparingRetries);
+    std::vector<OfflineCheckpointWrite> checkpoints;
+    for (const auto& c : response.checkpoints) checkpoints.push_back({c.partition, c.cursor, c.hasMore});
+    const auto planningStates = acknowledgedPlanningStates(response);
+
+    std::function<QCoro::Task<void>(OfflineTransaction)> apply = [this, projections, checkpoints, receipts, retries,
+                                                                  planningStates](OfflineTransaction tx) {
+        return OfflineSyncCoordinator::applyRound(this, projections, checkpoints, receipts, retries, planningStates,
+                                                  std::move(tx));
+    };
+    auto applying = deps_.database->transaction<void>(std::move(apply));
+    co_await std::move(applying);
+
+    auto telling = tellObserver(response, projections);
+    co_await std::move(telling);
+    auto clearing = clearRecoveryMarkWhenSettled();
+    co_await std::move(clearing);
+
+    OfflineSyncOutcome outcome;
+    outcome.mutationsSent = static_cast<std::int64_t>(request.mutations.size());
+    outcome.changesReceived = static_cast<std::int64_t>(response.changes.size());
+    for (const auto& c : response.checkpoints) outcome.hasMore = outcome.hasMore || c.hasMore;
+    outcome.sentMutationIds = std::move(prepared.sent);
+    co_return outcome;
+}
+
+QCoro::Task<OfflineSyncCoordinator::PreparedRequest> OfflineSyncCoordinator::prepareRequest(
+    std::set<std::string> skip) {
     auto readingCursors = storedCursors();
     const auto stored = co_await std::move(readingCursors);
-    OfflineExchangeRequest request;
+    PreparedRequest prepared;
+    OfflineExchangeRequest& request = prepared.request;
     for (const char* partition : kPartitions) {
         const auto it = stored.find(partition);
         request.cursors.push_back({partition, it == stored.end() ? std::string("0") : it->second});
@@ -233,7 +274,6 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::runRound(std::set<std::s
 
     auto readingDue = store_.pendingMutations();
     const auto due = co_await std::move(readingDue);
-    std::set<std::string> sent;
     for (const auto& record : due) {
         if (skip.count(record.mutationId)) continue;
         if (request.mutations.size() >= kMaxBatchMutations) break;
@@ -250,13 +290,14 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::runRound(std::set<std::s
         candidate.mutations.push_back(*envelope);
         if (candidate.toJson().dump().size() > kMaxRequestBytes) break;
         request.mutations.push_back(std::move(*envelope));
-        sent.insert(record.mutationId);
+        prepared.sent.insert(record.mutationId);
     }
+    co_return prepared;
+}
 
-    auto exchanging = deps_.client->exchange(request);
-    const auto response = co_await std::move(exchanging);
-
-    // The answer must belong to this request.
+void OfflineSyncCoordinator::checkResponseBelongs(const OfflineExchangeRequest& request,
+                                                  const OfflineExchangeResponse& response,
+                                                  const std::set<std::string>& sent) const {
     if (response.requestId != request.requestId) {
         fail("OFFLINE_EXCHANGE_REQUEST_MISMATCH", "Norvek returned a mismatched offline request id.", true);
     }
@@ -270,16 +311,10 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::runRound(std::set<std::s
     if (!sameIds(receiptIds, sent)) {
         fail("OFFLINE_EXCHANGE_RECEIPTS_INVALID", "Norvek returned incomplete offline mutation receipts.", true);
     }
+}
 
-    auto preparingResults = prepareResults(response);
-    auto receipts = co_await std::move(preparingResults);
-    auto preparingChanges = prepareChanges(response);
-    auto projections = co_await std::move(preparingChanges);
-    auto preparingRetries = prepareConsignmentRetries(response);
-    auto retries = co_await std::move(preparingRetries);
-    std::vector<OfflineCheckpointWrite> checkpoints;
-    for (const auto& c : response.checkpoints) checkpoints.push_back({c.partition, c.cursor, c.hasMore});
-
+std::vector<nlohmann::json> OfflineSyncCoordinator::acknowledgedPlanningStates(
+    const OfflineExchangeResponse& response) const {
     std::vector<nlohmann::json> planningStates;
     for (const auto& result : response.results) {
         if (!acknowledged(result.status) || !result.result || !result.result->is_object()) continue;
@@ -291,36 +326,21 @@ QCoro::Task<OfflineSyncOutcome> OfflineSyncCoordinator::runRound(std::set<std::s
         }
         planningStates.push_back(*state);
     }
+    return planningStates;
+}
 
-    std::function<QCoro::Task<void>(OfflineTransaction)> apply = [this, projections, checkpoints, receipts, retries,
-                                                                  planningStates](OfflineTransaction tx) {
-        return OfflineSyncCoordinator::applyRound(this, projections, checkpoints, receipts, retries, planningStates,
-                                                  std::move(tx));
-    };
-    auto applying = deps_.database->transaction<void>(std::move(apply));
-    co_await std::move(applying);
-
-    auto telling = tellObserver(response, projections);
-    co_await std::move(telling);
-
-    if (deps_.manifests) {
-        const auto generation = deps_.manifests->pendingGeneration(deps_.deviceId);
-        auto counting = store_.blockingMutationCount();
-        const auto blocking = co_await std::move(counting);
-        auto readingConflicts = deps_.database->unresolvedConflicts();
-        const auto conflicts = co_await std::move(readingConflicts);
-        if (blocking == 0 && conflicts.empty()) {
-            auto clearing = deps_.manifests->clearIfUnchanged(deps_.deviceId, generation);
-            co_await std::move(clearing);
-        }
-    }
-
-    OfflineSyncOutcome outcome;
-    outcome.mutationsSent = static_cast<std::int64_t>(request.mutations.size());
-    outcome.changesReceived = static_cast<std::int64_t>(response.changes.size());
-    for (const auto& c : response.checkpoints) outcome.hasMore = outcome.hasMore || c.hasMore;
-    outcome.sentMutationIds = std::move(sent);
-    co_return outcome;
+// The generation is taken before counting, so a commit that marks the device after the count
+// keeps its mark.
+QCoro::Task<void> OfflineSyncCoordinator::clearRecoveryMarkWhenSettled() {
+    if (!deps_.manifests) co_return;
+    const auto generation = deps_.manifests->pendingGeneration(deps_.deviceId);
+    auto counting = store_.blockingMutationCount();
+    const auto blocking = co_await std::move(counting);
+    auto readingConflicts = deps_.database->unresolvedConflicts();
+    const auto conflicts = co_await std::move(readingConflicts);
+    if (blocking != 0 || !conflicts.empty()) co_return;
+    auto clearing = deps_.manifests->clearIfUnchanged(deps_.deviceId, generation);
+    co_await std::move(clearing);
 }
 
 QCoro::Task<void> OfflineSyncCoordinator::applyRound(OfflineSyncCoordinator* self,

@@ -106,6 +106,17 @@ private:
 
     QCoro::Task<OfflineSyncOutcome> runDrain();
     QCoro::Task<OfflineSyncOutcome> runRound(std::set<std::string> skip);
+    // The round's request: the stored cursors and the due mutations that fit, with their ids.
+    struct PreparedRequest {
+        OfflineExchangeRequest request;
+        std::set<std::string> sent;
+    };
+    QCoro::Task<PreparedRequest> prepareRequest(std::set<std::string> skip);
+    // The answer must belong to this request: its id, every partition and a receipt per sent mutation.
+    void checkResponseBelongs(const OfflineExchangeRequest& request, const OfflineExchangeResponse& response,
+                              const std::set<std::string>& sent) const;
+    std::vector<nlohmann::json> acknowledgedPlanningStates(const OfflineExchangeResponse& response) const;
+    QCoro::Task<void> clearRecoveryMarkWhenSettled();
     QCoro::Task<void> registerSigningKey();
     QCoro::Task<nlohmann::json> decryptOriginalPayload(OfflineMutationRecord record);
     nlohmann::ordered_json unsignedExchangeEnvelope(const OfflineMutationRecord& record,

@@ -33,6 +33,11 @@ std::vector<std::string> columnsOf(const std::string& path, const std::string& t
     return names;
 }
 
+QByteArray fileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Opens the file through the database worker (set-up and migration) and runs one statement.
 void openThroughWorker(const std::string& path) {
     OfflineDatabase database(path);
@@ -135,13 +140,18 @@ TEST(OfflineSchema, UpgradedRowsReadByColumnName) {
     waitForResult(database.close());
 }
 
+// A newer file in rollback-journal mode: switching it to WAL would rewrite its header.
 TEST(OfflineSchema, RefusesAFileOfANewerVersionAndLeavesItUntouched) {
     TempFile file;
     {
         SQLite::Database db(file.path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        db.exec("PRAGMA journal_mode=DELETE");
         db.exec(R"(CREATE TABLE "future" ("x" INTEGER))");
         db.exec("PRAGMA user_version = 4");
     }
+    const QByteArray before = fileBytes(file.path);
+    ASSERT_FALSE(before.isEmpty());
+    const QStringList namesBefore = QDir(file.support.path()).entryList(QDir::Files);
     OfflineDatabase database(file.path);
     try {
         waitForResult(database.metadataText("probe"));
@@ -152,6 +162,8 @@ TEST(OfflineSchema, RefusesAFileOfANewerVersionAndLeavesItUntouched) {
     // Every later statement is refused the same way.
     EXPECT_THROW(waitForResult(database.metadataText("probe")), OfflineDatabaseException);
     waitForResult(database.close());
+    EXPECT_TRUE(fileBytes(file.path) == before);  // header bytes too: journal mode, change counter
+    EXPECT_EQ(QDir(file.support.path()).entryList(QDir::Files), namesBefore);  // no -wal, -shm, -journal
     EXPECT_EQ(userVersion(file.path), 4);
     SQLite::Database db(file.path, SQLite::OPEN_READONLY);
     EXPECT_EQ(db.execAndGet("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").getInt64(), 1);

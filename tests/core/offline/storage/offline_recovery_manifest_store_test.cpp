@@ -11,8 +11,10 @@
 #include <functional>
 
 using namespace norvek::offline;
+using namespace std::chrono_literals;
 using nlohmann::ordered_json;
 using norvek::testing::waitForResult;
+using Operation = norvek::core::MemorySecureKeyValueStore::Operation;
 
 namespace {
 
@@ -35,6 +37,17 @@ std::string messageOf(const std::function<void()>& action) {
         return error.what();
     }
     return "no failure";
+}
+
+// The round's clear of device-1, or the unconditional one (unlink, reset); true when it removed.
+QCoro::Task<bool> clearMark(const OfflineRecoveryManifestStore* store, bool counted) {
+    if (counted) {
+        auto clearing = store->clearIfUnchanged("device-1", store->pendingGeneration("device-1"));
+        co_return co_await std::move(clearing);
+    }
+    auto clearing = store->clear("device-1");
+    co_await std::move(clearing);
+    co_return true;
 }
 
 }  // namespace
@@ -168,6 +181,58 @@ TEST(OfflineRecoveryManifestStore, ARoundCannotClearAMarkSetAfterItCounted) {
     const auto quiet = m.store.pendingGeneration("device-1");
     EXPECT_TRUE(waitForResult(m.store.clearIfUnchanged("device-1", quiet)));
     EXPECT_FALSE(waitForResult(m.store.hasPending("device-1")));
+}
+
+// The store's removal stalls past the secure store's 5 s link limit while a commit marks the
+// device: the later mark must not be written before the removal ends, or the removal erases it.
+TEST(OfflineRecoveryManifestStore, AStalledClearNeverOvertakesALaterMark) {
+    struct Case {
+        const char* name;
+        bool removalFails;
+        bool counted;  // the round's clearIfUnchanged, or the unconditional clear
+    } cases[] = {{"round clear stalls", false, true},
+                 {"round clear stalls then fails", true, true},
+                 {"plain clear stalls", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manifests m;
+        waitForResult(m.store.markPending("branch-1", "device-1"));
+        const auto key = m.store.keyFor("device-1");
+        m.memory.planNext(Operation::remove, {.delay = 6s, .fail = c.removalFails});
+
+        auto clearing = clearMark(&m.store, c.counted);
+        auto marking = m.store.markPending("branch-1", "device-1");
+        m.clock.advance(5s);
+        EXPECT_EQ(m.memory.started().back(), "remove:" + key);  // the mark waits past the link limit
+        m.clock.advance(1s);
+
+        if (c.removalFails) {
+            EXPECT_THROW(waitForResult(std::move(clearing)), norvek::core::SecureStorageException);
+        } else {
+            EXPECT_TRUE(waitForResult(std::move(clearing)));
+        }
+        waitForResult(std::move(marking));
+        EXPECT_EQ(m.memory.finished(), (std::vector<std::string>{"read:" + key, "write:" + key, "remove:" + key,
+                                                                 "read:" + key, "write:" + key}));
+        EXPECT_TRUE(waitForResult(m.store.hasPending("device-1")));
+    }
+}
+
+// The round's clear waits behind a stalled operation on the key; a mark called meanwhile wins.
+TEST(OfflineRecoveryManifestStore, AClearWaitingForItsTurnKeepsAMarkCalledMeanwhile) {
+    Manifests m;
+    waitForResult(m.store.markPending("branch-1", "device-1"));
+    const auto key = m.store.keyFor("device-1");
+    m.memory.planNext(Operation::read, {.delay = 6s});
+    auto reading = m.store.hasPending("device-1");
+    auto clearing = m.store.clearIfUnchanged("device-1", m.store.pendingGeneration("device-1"));
+    auto marking = m.store.markPending("branch-1", "device-1");
+    m.clock.advance(6s);
+    EXPECT_TRUE(waitForResult(std::move(reading)));
+    EXPECT_FALSE(waitForResult(std::move(clearing)));
+    waitForResult(std::move(marking));
+    EXPECT_EQ(std::count(m.memory.started().begin(), m.memory.started().end(), "remove:" + key), 0);
+    EXPECT_TRUE(waitForResult(m.store.hasPending("device-1")));
 }
 
 TEST(OfflineRecoveryEvidence, ListsMutationsWithoutPayloadsAndMarksExpiredOnes) {
