@@ -33,48 +33,57 @@ endforeach()
 list(JOIN _norvek_gate_members "," _norvek_gate_members)
 set(_norvek_manifest "{\"mainPos\":true,\"kds\":true,\"supportedDeviceTypes\":[\"MAIN_POS\",\"KDS\"],\"offlinePos\":false,\"loyalty\":false,\"giftCards\":false,\"tips\":false,\"serviceCharges\":false,\"legalFeatureGates\":{${_norvek_gate_members}}}")
 
-if(NORVEK_RELEASE_PROFILE STREQUAL "development")
-  string(REGEX REPLACE "^[a-zA-Z]+://([^/:]+).*$" "\\1" _norvek_dev_host "${NORVEK_DEV_BACKOFFICE_URL}")
-  set(_default_POS_API_BASE_URL "${NORVEK_DEV_BACKOFFICE_URL}")
-  set(_default_POS_API_ALLOWED_HOSTS "${_norvek_dev_host}")
-  set(_default_POS_MEDIA_ALLOWED_ORIGINS "https://cdn.norvek-pos.com")
-  # RFC 8032 test vector 1 public key: its seed is published, so development builds only.
-  set(_default_OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON "{\"offline-authority-dev\":\"11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=\"}")
-else()
-  set(_default_POS_API_BASE_URL "https://api.norvek-pos.com")
-  set(_default_POS_API_ALLOWED_HOSTS "api.norvek-pos.com")
-  set(_default_POS_MEDIA_ALLOWED_ORIGINS "https://api.norvek-pos.com,https://cdn.norvek-pos.com")
-  if(NORVEK_OFFLINE_AUTHORITY_PUBLIC_KEY)
-    set(_default_OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON "{\"offline-authority-2026-07\":\"${NORVEK_OFFLINE_AUTHORITY_PUBLIC_KEY}\"}")
+# Writes the constants header of a profile to <output>; the build uses the chosen profile's, and a
+# test reads the release profile's beside it.
+function(norvek_write_release_inputs profile output)
+  if(profile STREQUAL "development")
+    string(REGEX REPLACE "^[a-zA-Z]+://([^/:]+).*$" "\\1" _norvek_dev_host "${NORVEK_DEV_BACKOFFICE_URL}")
+    set(_default_POS_API_BASE_URL "${NORVEK_DEV_BACKOFFICE_URL}")
+    set(_default_POS_API_ALLOWED_HOSTS "${_norvek_dev_host}")
+    set(_default_POS_MEDIA_ALLOWED_ORIGINS "https://cdn.norvek-pos.com")
+    # RFC 8032 test vector 1 public key: its seed is published, so development builds only.
+    set(_default_OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON "{\"offline-authority-dev\":\"11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=\"}")
   else()
-    # Without the supplied key the start-up check refuses this build.
-    set(_default_OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON "{}")
+    set(_default_POS_API_BASE_URL "https://api.norvek-pos.com")
+    set(_default_POS_API_ALLOWED_HOSTS "api.norvek-pos.com")
+    set(_default_POS_MEDIA_ALLOWED_ORIGINS "https://api.norvek-pos.com,https://cdn.norvek-pos.com")
+    if(NORVEK_OFFLINE_AUTHORITY_PUBLIC_KEY)
+      set(_default_OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON "{\"offline-authority-2026-07\":\"${NORVEK_OFFLINE_AUTHORITY_PUBLIC_KEY}\"}")
+    else()
+      # Without the supplied key the start-up check refuses this build.
+      set(_default_OFFLINE_AUTHORITY_PUBLIC_KEYS_JSON "{}")
+    endif()
   endif()
-endif()
-set(_default_NORVEK_POS_ENVIRONMENT "beta")
-set(_default_NORVEK_POS_RELEASE_VERSION "${PROJECT_VERSION}")
-set(_default_FINANCE_CASHUP_V2_ENABLED "true")
-set(_default_NORVEK_POS_FEATURE_MANIFEST_JSON "${_norvek_manifest}")
+  set(_default_NORVEK_POS_ENVIRONMENT "beta")
+  set(_default_NORVEK_POS_RELEASE_VERSION "${PROJECT_VERSION}")
+  set(_default_FINANCE_CASHUP_V2_ENABLED "true")
+  set(_default_NORVEK_POS_FEATURE_MANIFEST_JSON "${_norvek_manifest}")
 
-foreach(input IN LISTS _norvek_release_inputs)
-  if("${${input}}" STREQUAL "")
-    set(_value_${input} "${_default_${input}}")
-  else()
-    set(_value_${input} "${${input}}")
+  foreach(input IN LISTS _norvek_release_inputs)
+    if("${${input}}" STREQUAL "")
+      set(_value_${input} "${_default_${input}}")
+    else()
+      set(_value_${input} "${${input}}")
+    endif()
+    if(_value_${input} MATCHES "\\)norvek\"")
+      message(FATAL_ERROR "Release input ${input} may not contain )norvek\"")
+    endif()
+  endforeach()
+
+  set(NORVEK_RELEASE_IS_DEVELOPMENT "false")
+  set(NORVEK_DEVELOPMENT_HOOKS 0)
+  if(profile STREQUAL "development")
+    set(NORVEK_RELEASE_IS_DEVELOPMENT "true")
+    set(NORVEK_DEVELOPMENT_HOOKS 1)
   endif()
-  if(_value_${input} MATCHES "\\)norvek\"")
-    message(FATAL_ERROR "Release input ${input} may not contain )norvek\"")
-  endif()
-endforeach()
 
-set(NORVEK_RELEASE_IS_DEVELOPMENT "false")
-if(NORVEK_RELEASE_PROFILE STREQUAL "development")
-  set(NORVEK_RELEASE_IS_DEVELOPMENT "true")
-endif()
-
-file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/generated/norvek_release_inputs.h" @ONLY CONTENT [=[
+  file(CONFIGURE OUTPUT "${output}" @ONLY CONTENT [=[
 // Generated from cmake/release_inputs.cmake; do not edit.
 #pragma once
+
+// Development hooks (the screenshot, the end-to-end probes, scripted walkthroughs) are compiled
+// only into the development profile: code that reads one sits inside #if NORVEK_DEVELOPMENT_HOOKS.
+#define NORVEK_DEVELOPMENT_HOOKS @NORVEK_DEVELOPMENT_HOOKS@
 
 namespace norvek::release_inputs {
 
@@ -90,3 +99,6 @@ inline constexpr const char* kOfflineAuthorityPublicKeysJson = R"norvek(@_value_
 
 }  // namespace norvek::release_inputs
 ]=])
+endfunction()
+
+norvek_write_release_inputs("${NORVEK_RELEASE_PROFILE}" "${PROJECT_BINARY_DIR}/generated/norvek_release_inputs.h")

@@ -24,7 +24,9 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
 
 #include "host/engine_window.h"
 #include "host/qt/qt_native_window_api.h"
+#include "norvek_release_inputs.h"
 
+#if NORVEK_DEVELOPMENT_HOOKS
 // NORVEK_SCREENSHOT=<path>: once the first frames are drawn, the view is saved there as PNG and
 // the path printed (for runs without a display).
 static void scheduleScreenshot(norvek::host::EngineWindow& window) {
@@ -46,12 +48,17 @@ static void scheduleScreenshot(norvek::host::EngineWindow& window) {
         });
     });
 }
+#endif
 
 int main(int argc, char** argv) {
     // Keep the arguments as the process got them; Qt removes its own options from argv.
     std::vector<char*> original(argv, argv + argc);
     QGuiApplication app(argc, argv);
     norvek::host::QtNativeWindowApi api(int(original.size()), original.data());
+#if NORVEK_DEVELOPMENT_HOOKS
     return norvek::host::runHost(api, QStringLiteral("data"), scheduleScreenshot);
+#else
+    return norvek::host::runHost(api);
+#endif
 }
 #endif

@@ -20,6 +20,7 @@
 #include "core/platform/platform_channel_exception.h"
 #include "core/platform/pos_app_window.h"
 #include "engine/app_engine.h"
+#include "norvek_release_inputs.h"
 #include "shared/design_system/pos_design_system.h"
 
 namespace norvek::app {
@@ -31,6 +32,7 @@ QStringList& arguments() {
     return list;
 }
 
+#if NORVEK_DEVELOPMENT_HOOKS
 // Hooks for the end-to-end test of the host program, off unless their variable is set:
 // NORVEK_APP_ARGUMENTS_FILE names a file that receives the arguments as a JSON array of
 // texts; NORVEK_APP_CLOSE_AFTER_FIRST_FRAME=1 closes the window through the host's window
@@ -52,16 +54,6 @@ QCoro::Task<void> closeWindow() {
     }
 }
 
-// Runs the cipher's known-answer test off the UI thread; a failure is only reported, the
-// offline paths refuse the native cipher on their own.
-QCoro::Task<void> probeNativeCipher() {
-    auto probe = QtConcurrent::run([] { return offline::OfflineNativeCrypto::isAvailableInThisWorker(); });
-    const bool available = co_await probe;
-    if (!available && offline::OfflineNativeCrypto::supportsDefaultProvider()) {
-        throw offline::OfflineNativeCryptoException("The native cipher failed its self-test.");
-    }
-}
-
 void closeAfterFirstFrame(QQuickView& view) {
     if (qEnvironmentVariable("NORVEK_APP_CLOSE_AFTER_FIRST_FRAME") != "1") return;
     auto connection = std::make_shared<QMetaObject::Connection>();
@@ -72,6 +64,17 @@ void closeAfterFirstFrame(QQuickView& view) {
             QTimer::singleShot(0, [] { closeWindow(); });
         },
         Qt::QueuedConnection);
+}
+#endif
+
+// Runs the cipher's known-answer test off the UI thread; a failure is only reported, the
+// offline paths refuse the native cipher on their own.
+QCoro::Task<void> probeNativeCipher() {
+    auto probe = QtConcurrent::run([] { return offline::OfflineNativeCrypto::isAvailableInThisWorker(); });
+    const bool available = co_await probe;
+    if (!available && offline::OfflineNativeCrypto::supportsDefaultProvider()) {
+        throw offline::OfflineNativeCryptoException("The native cipher failed its self-test.");
+    }
 }
 
 }  // namespace
@@ -107,8 +110,10 @@ int startApplication(engine::AppEngine& engine) {
         for (const auto& e : view.errors()) std::fprintf(stderr, "app: %s\n", qPrintable(e.toString()));
         return 1;
     }
+#if NORVEK_DEVELOPMENT_HOOKS
     writeArgumentsFile();
     closeAfterFirstFrame(view);
+#endif
     return 0;
 }
 

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "norvek_release_inputs.h"
+
 namespace {
 
 QProcessEnvironment headless() {
@@ -23,6 +25,7 @@ QProcessEnvironment headless() {
 }  // namespace
 
 TEST(PosEndToEnd, AppReceivesTheArgumentsAndClosingThroughTheWindowChannelExitsZero) {
+    if (!NORVEK_DEVELOPMENT_HOOKS) GTEST_SKIP() << "a release build has no test hooks";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString argumentsFile = dir.filePath("arguments.json");
