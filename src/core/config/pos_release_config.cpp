@@ -1,8 +1,8 @@
 #include "core/config/pos_release_config.h"
 
 #include "core/common/bytes.h"
+#include "core/device/device_connection.h"
 #include "core/network/pos_media_policy.h"
-#include "features/device_setup/domain/device_connection.h"
 
 #include <norvek_release_inputs.h>
 
@@ -104,7 +104,7 @@ std::vector<std::string> PosReleaseConfig::validate(const PosReleaseInputs& inpu
     const QString scheme = base.scheme().toLower();
     // Development builds may reach the simulator over plain HTTP, but only on this machine.
     const bool developmentLoopback = profile == PosReleaseProfile::development && scheme == QLatin1String("http") &&
-                                     device_setup::isAllowedDeviceApiBaseUrl(baseText);
+                                     isAllowedDeviceApiBaseUrl(baseText);
     if (!base.isValid() || (scheme != QLatin1String("https") && !developmentLoopback)) {
         problems.emplace_back("POS_API_BASE_URL must use HTTPS.");
     } else if (base.host().isEmpty() || !base.userInfo().isEmpty() || base.hasQuery() || base.hasFragment() ||

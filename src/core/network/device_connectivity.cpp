@@ -11,7 +11,7 @@ namespace {
 
 using ConnectionKey = std::tuple<std::string, std::string, std::optional<std::string>, std::optional<std::string>, int>;
 
-ConnectionKey keyOf(const device_setup::DeviceConnection& connection) {
+ConnectionKey keyOf(const DeviceConnection& connection) {
     return {connection.apiBaseUrl, connectionKeyHash(connection), connection.deviceId, connection.branchId,
             connection.credentialVersion};
 }
@@ -40,7 +40,7 @@ void DeviceConnectivityState::store(DeviceConnectivitySnapshot snapshot) {
     emit changed();
 }
 
-DeviceConnectivityState& DeviceConnectivity::stateOf(const device_setup::DeviceConnection& connection) {
+DeviceConnectivityState& DeviceConnectivity::stateOf(const DeviceConnection& connection) {
     auto& slot = states()[keyOf(connection)];
     if (!slot) slot = std::make_unique<DeviceConnectivityState>();
     return *slot;
@@ -48,19 +48,18 @@ DeviceConnectivityState& DeviceConnectivity::stateOf(const device_setup::DeviceC
 
 std::int64_t DeviceConnectivity::nextRequestNumber() { return ++requestCounter; }
 
-void DeviceConnectivity::received(const device_setup::DeviceConnection& connection, std::int64_t requestNumber,
-                                  int statusCode) {
+void DeviceConnectivity::received(const DeviceConnection& connection, std::int64_t requestNumber, int statusCode) {
     const DeviceReachability reachability = statusCode == 401 || statusCode == 403 ? DeviceReachability::attention
                                             : statusCode < 500                     ? DeviceReachability::online
                                                                                    : DeviceReachability::offline;
     record(connection, requestNumber, reachability);
 }
 
-void DeviceConnectivity::failed(const device_setup::DeviceConnection& connection, std::int64_t requestNumber) {
+void DeviceConnectivity::failed(const DeviceConnection& connection, std::int64_t requestNumber) {
     record(connection, requestNumber, DeviceReachability::offline);
 }
 
-void DeviceConnectivity::record(const device_setup::DeviceConnection& connection, std::int64_t requestNumber,
+void DeviceConnectivity::record(const DeviceConnection& connection, std::int64_t requestNumber,
                                 DeviceReachability reachability) {
     DeviceConnectivityState& state = stateOf(connection);
     const DeviceConnectivitySnapshot& current = state.snapshot();
@@ -68,8 +67,7 @@ void DeviceConnectivity::record(const device_setup::DeviceConnection& connection
     state.store({reachability, requestNumber, current.syncedAt});
 }
 
-void DeviceConnectivity::snapshotSynced(const device_setup::DeviceConnection& connection,
-                                        DeviceConnectivitySnapshot::TimePoint at) {
+void DeviceConnectivity::snapshotSynced(const DeviceConnection& connection, DeviceConnectivitySnapshot::TimePoint at) {
     DeviceConnectivityState& state = stateOf(connection);
     const DeviceConnectivitySnapshot& current = state.snapshot();
     if (current.syncedAt && at <= *current.syncedAt) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/device_setup/domain/device_connection.h"
+#include "core/device/device_connection.h"
 
 #include <QObject>
 
@@ -51,20 +51,18 @@ class DeviceConnectivity {
 public:
     // The state of the connection's key (API base address, connection key hash, device id,
     // branch id, credential version), made on first use.
-    static DeviceConnectivityState& stateOf(const device_setup::DeviceConnection& connection);
+    static DeviceConnectivityState& stateOf(const DeviceConnection& connection);
     // The next number of the process-wide request counter; take it when a request starts.
     static std::int64_t nextRequestNumber();
     // A reply with a status came: 401 and 403 need attention, below 500 online, else offline.
-    static void received(const device_setup::DeviceConnection& connection, std::int64_t requestNumber, int statusCode);
+    static void received(const DeviceConnection& connection, std::int64_t requestNumber, int statusCode);
     // The request ended without a reply.
-    static void failed(const device_setup::DeviceConnection& connection, std::int64_t requestNumber);
+    static void failed(const DeviceConnection& connection, std::int64_t requestNumber);
     // A successful catalogue snapshot sync; the sync time only moves forward.
-    static void snapshotSynced(const device_setup::DeviceConnection& connection,
-                               DeviceConnectivitySnapshot::TimePoint at);
+    static void snapshotSynced(const DeviceConnection& connection, DeviceConnectivitySnapshot::TimePoint at);
 
 private:
-    static void record(const device_setup::DeviceConnection& connection, std::int64_t requestNumber,
-                       DeviceReachability reachability);
+    static void record(const DeviceConnection& connection, std::int64_t requestNumber, DeviceReachability reachability);
 };
 
 }  // namespace norvek::core

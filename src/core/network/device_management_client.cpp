@@ -49,7 +49,7 @@ nlohmann::json resultOf(const HttpResponse& response, const std::string& session
 
 }  // namespace
 
-DeviceManagementClient::DeviceManagementClient(device_setup::DeviceConnection connection, std::string basePath,
+DeviceManagementClient::DeviceManagementClient(DeviceConnection connection, std::string basePath,
                                                DeviceHttpTransport& transport, Clock& clock)
     : connection_(std::move(connection)), basePath_(std::move(basePath)), transport_(transport), clock_(clock) {}
 
@@ -59,7 +59,7 @@ QCoro::Task<nlohmann::json> DeviceManagementClient::request(
     if (!session.hasValidOnlineEmployeeSessionAt(clock_.now())) {
         throw ManagementException("Sign in online to continue.", false);
     }
-    QUrl url = device_setup::deviceApiUri(connection_, basePath_ + path);
+    QUrl url = deviceApiUri(connection_, basePath_ + path);
     if (query) setQuery(url, *query);
 
     HttpRequest request{std::move(method),

@@ -2,9 +2,9 @@
 
 #include "core/common/clock.h"
 #include "core/common/pos_exception.h"
+#include "core/device/device_connection.h"
 #include "core/network/device_http_transport.h"
 #include "features/auth/domain/employee_session.h"
-#include "features/device_setup/domain/device_connection.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +32,7 @@ class DeviceManagementClient {
 public:
     static constexpr std::chrono::milliseconds kHeaderTimeout{30'000};
 
-    DeviceManagementClient(device_setup::DeviceConnection connection, std::string basePath,
+    DeviceManagementClient(DeviceConnection connection, std::string basePath,
                            DeviceHttpTransport& transport = DeviceHttpTransport::shared(),
                            Clock& clock = Clock::system());
 
@@ -46,11 +46,11 @@ public:
     // "pos:<now in microseconds>:<secure random 0..2^32-1>"
     static std::string mutationId(Clock& clock = Clock::system());
 
-    const device_setup::DeviceConnection& connection() const { return connection_; }
+    const DeviceConnection& connection() const { return connection_; }
     const std::string& basePath() const { return basePath_; }
 
 private:
-    device_setup::DeviceConnection connection_;
+    DeviceConnection connection_;
     std::string basePath_;
     DeviceHttpTransport& transport_;
     Clock& clock_;

@@ -45,11 +45,10 @@ void collect(QNetworkReply* reply, std::shared_ptr<Collected> collected) {
 
 }  // namespace
 
-HttpPosClientErrorClient::HttpPosClientErrorClient(device_setup::DeviceConnection connection)
-    : connection_(std::move(connection)) {}
+HttpPosClientErrorClient::HttpPosClientErrorClient(DeviceConnection connection) : connection_(std::move(connection)) {}
 
 QCoro::Task<void> HttpPosClientErrorClient::report(PosClientErrorEvent event) {
-    const QUrl url = device_setup::deviceApiUri(connection_, kPath);
+    const QUrl url = deviceApiUri(connection_, kPath);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
     request.setRawHeader("X-API-Key", QByteArray::fromStdString(connection_.apiKey));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/common/pos_exception.h"
+#include "core/device/device_connection.h"
 #include "core/observability/pos_client_error_event.h"
-#include "features/device_setup/domain/device_connection.h"
 
 #include <QUrl>
 #include <qcoro/qcorotask.h>
@@ -38,11 +38,11 @@ public:
     static constexpr qint64 kMaximumResponseBytes = 16384;
     static constexpr char kPath[] = "/devices/telemetry/client-errors";
 
-    explicit HttpPosClientErrorClient(device_setup::DeviceConnection connection);
+    explicit HttpPosClientErrorClient(DeviceConnection connection);
     QCoro::Task<void> report(PosClientErrorEvent event) override;
 
 private:
-    device_setup::DeviceConnection connection_;
+    DeviceConnection connection_;
 };
 
 }  // namespace norvek::core

@@ -22,22 +22,20 @@ PosClientErrorDeliveryCoordinator::PosClientErrorDeliveryCoordinator(StoreFactor
     : storeFactory_(std::move(storeFactory)), clientFactory_(std::move(clientFactory)) {}
 
 PosClientErrorDeliveryCoordinator::ClientFactory PosClientErrorDeliveryCoordinator::httpClients() {
-    return [](const device_setup::DeviceConnection& connection) {
-        return std::make_shared<HttpPosClientErrorClient>(connection);
-    };
+    return [](const DeviceConnection& connection) { return std::make_shared<HttpPosClientErrorClient>(connection); };
 }
 
 PosClientErrorDeliveryCoordinator::StoreFactory PosClientErrorDeliveryCoordinator::fileStores(
     std::shared_ptr<offline::OfflineDeviceKeySource> keyStore, std::optional<QString> directoryOverride) {
-    return [keyStore, directoryOverride](const device_setup::DeviceConnection& connection) {
+    return [keyStore, directoryOverride](const DeviceConnection& connection) {
         return std::make_shared<FilePosClientErrorQueueStore>(connection, keyStore, directoryOverride);
     };
 }
 
-std::string PosClientErrorDeliveryCoordinator::deviceScope(const device_setup::DeviceConnection& connection) {
-    return nlohmann::json::array(
-               {connection.deviceId.value_or(""), connection.businessId.value_or(""), connection.branchId.value_or(""),
-                device_setup::normalisedDeviceApiBaseUrl(connection.apiBaseUrl), connection.deviceType})
+std::string PosClientErrorDeliveryCoordinator::deviceScope(const DeviceConnection& connection) {
+    return nlohmann::json::array({connection.deviceId.value_or(""), connection.businessId.value_or(""),
+                                  connection.branchId.value_or(""), normalisedDeviceApiBaseUrl(connection.apiBaseUrl),
+                                  connection.deviceType})
         .dump();
 }
 
@@ -49,7 +47,7 @@ bool PosClientErrorDeliveryCoordinator::stillBound(std::uint64_t generation) con
     return boundConnection_.has_value() && bindGeneration_ == generation;
 }
 
-bool PosClientErrorDeliveryCoordinator::boundToScopeOf(const device_setup::DeviceConnection& connection) const {
+bool PosClientErrorDeliveryCoordinator::boundToScopeOf(const DeviceConnection& connection) const {
     return boundConnection_ && deviceScope(*boundConnection_) == deviceScope(connection);
 }
 
@@ -93,7 +91,7 @@ QCoro::Task<void> PosClientErrorDeliveryCoordinator::record(PosClientErrorEvent 
     return completionOf(scheduleDrain());
 }
 
-QCoro::Task<void> PosClientErrorDeliveryCoordinator::bind(device_setup::DeviceConnection connection) {
+QCoro::Task<void> PosClientErrorDeliveryCoordinator::bind(DeviceConnection connection) {
     if (boundConnection_ && deviceScope(*boundConnection_) != deviceScope(connection)) {
         pendingEvents_.clear();
         queueStore_.reset();
@@ -119,7 +117,7 @@ QCoro::Task<void> PosClientErrorDeliveryCoordinator::clear() {
     return completionOf(enqueue([]() -> QCoro::Task<void> { co_return; }));
 }
 
-QCoro::Task<void> PosClientErrorDeliveryCoordinator::clearForConnection(device_setup::DeviceConnection connection) {
+QCoro::Task<void> PosClientErrorDeliveryCoordinator::clearForConnection(DeviceConnection connection) {
     const bool same = boundToScopeOf(connection);
     std::shared_ptr<PosClientErrorQueueStore> store = same && queueStore_ ? queueStore_ : storeFactory_(connection);
     if (same) unbind();
@@ -138,7 +136,7 @@ QCoro::Task<bool> PosClientErrorDeliveryCoordinator::persistPending() {
     }
 }
 
-QCoro::Task<bool> PosClientErrorDeliveryCoordinator::loadDurableQueue(device_setup::DeviceConnection connection,
+QCoro::Task<bool> PosClientErrorDeliveryCoordinator::loadDurableQueue(DeviceConnection connection,
                                                                       std::uint64_t generation) {
     const std::string scope = deviceScope(connection);
     if (loadedScope_ == scope && queueStore_) co_return true;
@@ -168,7 +166,7 @@ QCoro::Task<bool> PosClientErrorDeliveryCoordinator::loadDurableQueue(device_set
 
 QCoro::Task<void> PosClientErrorDeliveryCoordinator::drain() {
     if (!boundConnection_) co_return;
-    const device_setup::DeviceConnection connection = *boundConnection_;
+    const DeviceConnection connection = *boundConnection_;
     const std::uint64_t generation = bindGeneration_;
     if (!co_await loadDurableQueue(connection, generation) || !stillBound(generation)) co_return;
     if (!co_await persistPending()) co_return;

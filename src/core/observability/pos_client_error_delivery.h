@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/device/device_connection.h"
 #include "core/observability/http_pos_client_error_client.h"
 #include "core/observability/pos_client_error_event.h"
 #include "core/observability/pos_client_error_reporting_bridge.h"
 #include "core/observability/pos_client_error_store.h"
 #include "core/storage/offline_device_keys.h"
-#include "features/device_setup/domain/device_connection.h"
 
 #include <QFuture>
 #include <qcoro/qcorotask.h>
@@ -28,9 +28,8 @@ class PosClientErrorDeliveryCoordinator {
 public:
     static constexpr std::size_t kMaximumEvents = 20;
 
-    using ClientFactory = std::function<std::shared_ptr<PosClientErrorClient>(const device_setup::DeviceConnection&)>;
-    using StoreFactory =
-        std::function<std::shared_ptr<PosClientErrorQueueStore>(const device_setup::DeviceConnection&)>;
+    using ClientFactory = std::function<std::shared_ptr<PosClientErrorClient>(const DeviceConnection&)>;
+    using StoreFactory = std::function<std::shared_ptr<PosClientErrorQueueStore>(const DeviceConnection&)>;
 
     explicit PosClientErrorDeliveryCoordinator(StoreFactory storeFactory, ClientFactory clientFactory = httpClients());
     PosClientErrorDeliveryCoordinator(const PosClientErrorDeliveryCoordinator&) = delete;
@@ -42,10 +41,10 @@ public:
                                    std::optional<QString> directoryOverride = std::nullopt);
 
     QCoro::Task<void> record(PosClientErrorEvent event);
-    QCoro::Task<void> bind(device_setup::DeviceConnection connection);
+    QCoro::Task<void> bind(DeviceConnection connection);
     void unbind();
     QCoro::Task<void> clear();
-    QCoro::Task<void> clearForConnection(device_setup::DeviceConnection connection);
+    QCoro::Task<void> clearForConnection(DeviceConnection connection);
 
     // What the reporting bridge calls: `record` of this coordinator.
     PosClientErrorReportingBridge::Reporter reporter();
@@ -54,7 +53,7 @@ public:
     const std::optional<std::string>& inFlightEventId() const { return inFlightEventId_; }
 
     // JSON text of [device id, business id, branch id, normalised base address, device type].
-    static std::string deviceScope(const device_setup::DeviceConnection& connection);
+    static std::string deviceScope(const DeviceConnection& connection);
 
 private:
     struct ChainLink;
@@ -63,15 +62,15 @@ private:
     QCoro::Task<void> runChain();
     QFuture<void> scheduleDrain();
     QCoro::Task<void> drain();
-    QCoro::Task<bool> loadDurableQueue(device_setup::DeviceConnection connection, std::uint64_t generation);
+    QCoro::Task<bool> loadDurableQueue(DeviceConnection connection, std::uint64_t generation);
     QCoro::Task<bool> persistPending();
     bool stillBound(std::uint64_t generation) const;
-    bool boundToScopeOf(const device_setup::DeviceConnection& connection) const;
+    bool boundToScopeOf(const DeviceConnection& connection) const;
 
     StoreFactory storeFactory_;
     ClientFactory clientFactory_;
     std::vector<PosClientErrorEvent> pendingEvents_;
-    std::optional<device_setup::DeviceConnection> boundConnection_;
+    std::optional<DeviceConnection> boundConnection_;
     std::uint64_t bindGeneration_ = 0;  // a new value for every bind and unbind: "the very same binding"
     std::shared_ptr<PosClientErrorQueueStore> queueStore_;
     std::optional<std::string> loadedScope_;

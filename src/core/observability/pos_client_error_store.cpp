@@ -52,7 +52,7 @@ void renameOver(const QString& from, const QString& to) {
 
 }  // namespace
 
-FilePosClientErrorQueueStore::FilePosClientErrorQueueStore(device_setup::DeviceConnection connection,
+FilePosClientErrorQueueStore::FilePosClientErrorQueueStore(DeviceConnection connection,
                                                            std::shared_ptr<offline::OfflineDeviceKeySource> keyStore,
                                                            std::optional<QString> directoryOverride)
     : connection_(std::move(connection)),
@@ -74,8 +74,7 @@ QString FilePosClientErrorQueueStore::temporaryFilePath() const { return queueFi
 
 std::string FilePosClientErrorQueueStore::storageId() const {
     const nlohmann::json parts = {trimmedOrEmpty(connection_.deviceId), trimmedOrEmpty(connection_.businessId),
-                                  device_setup::normalisedDeviceApiBaseUrl(connection_.apiBaseUrl),
-                                  connection_.deviceType};
+                                  normalisedDeviceApiBaseUrl(connection_.apiBaseUrl), connection_.deviceType};
     return hexLower(sha256(bytesOf(parts.dump())));
 }
 
@@ -84,7 +83,7 @@ nlohmann::ordered_json FilePosClientErrorQueueStore::scope() const {
     scope["deviceId"] = optionalText(connection_.deviceId);
     scope["businessId"] = optionalText(connection_.businessId);
     scope["branchId"] = optionalText(connection_.branchId);
-    scope["apiBaseUrl"] = device_setup::normalisedDeviceApiBaseUrl(connection_.apiBaseUrl);
+    scope["apiBaseUrl"] = normalisedDeviceApiBaseUrl(connection_.apiBaseUrl);
     scope["deviceType"] = connection_.deviceType;
     return scope;
 }

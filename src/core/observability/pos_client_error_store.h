@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/common/pos_exception.h"
+#include "core/device/device_connection.h"
 #include "core/observability/pos_client_error_event.h"
 #include "core/storage/offline_device_keys.h"
-#include "features/device_setup/domain/device_connection.h"
 
 #include <QString>
 #include <qcoro/qcorotask.h>
@@ -40,8 +40,7 @@ public:
     static constexpr char kPurpose[] = "pos-client-error-queue:v1";
 
     // `keyStore` gives the device key set (the offline key store in the application).
-    FilePosClientErrorQueueStore(device_setup::DeviceConnection connection,
-                                 std::shared_ptr<offline::OfflineDeviceKeySource> keyStore,
+    FilePosClientErrorQueueStore(DeviceConnection connection, std::shared_ptr<offline::OfflineDeviceKeySource> keyStore,
                                  std::optional<QString> directoryOverride = std::nullopt);
 
     QCoro::Task<std::vector<PosClientErrorEvent>> load() override;
@@ -59,7 +58,7 @@ private:
     bool sameScope(const nlohmann::json& scope) const;
     QString baseDirectory() const;
 
-    device_setup::DeviceConnection connection_;
+    DeviceConnection connection_;
     std::shared_ptr<offline::OfflineDeviceKeySource> keyStore_;
     std::optional<QString> directoryOverride_;
 };

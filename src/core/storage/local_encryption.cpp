@@ -19,8 +19,7 @@ std::string trimmed(const std::optional<std::string>& text) {
 }
 
 // The context's compact JSON as UTF-8: the associated data of the seal.
-Bytes context(const device_setup::DeviceConnection& connection, const std::string& purpose,
-              const std::string& recordId) {
+Bytes context(const DeviceConnection& connection, const std::string& purpose, const std::string& recordId) {
     const std::string deviceId = trimmed(connection.deviceId);
     const std::string branchId = trimmed(connection.branchId);
     std::string missing;
@@ -54,9 +53,9 @@ bool sameVersion(const nlohmann::ordered_json& version, std::int64_t expected) {
 
 }  // namespace
 
-QCoro::Task<nlohmann::ordered_json> encryptLocalJson(device_setup::DeviceConnection connection,
-                                                     offline::OfflineDeviceKeys keys, nlohmann::ordered_json document,
-                                                     std::string purpose, std::string recordId, const AesGcm* cipher) {
+QCoro::Task<nlohmann::ordered_json> encryptLocalJson(DeviceConnection connection, offline::OfflineDeviceKeys keys,
+                                                     nlohmann::ordered_json document, std::string purpose,
+                                                     std::string recordId, const AesGcm* cipher) {
     const Bytes associatedData = context(connection, purpose, recordId);
     const AesGcm& aes = cipher ? *cipher : CryptoProvider::instance().aesGcm();
     const AesGcmSealed sealed = aes.encrypt(keys.masterKey, bytesOf(document.dump()), associatedData);
@@ -68,9 +67,9 @@ QCoro::Task<nlohmann::ordered_json> encryptLocalJson(device_setup::DeviceConnect
     co_return envelope;
 }
 
-QCoro::Task<nlohmann::ordered_json> decryptLocalJson(device_setup::DeviceConnection connection,
-                                                     nlohmann::ordered_json envelope, offline::OfflineDeviceKeys keys,
-                                                     std::string purpose, std::string recordId, const AesGcm* cipher) {
+QCoro::Task<nlohmann::ordered_json> decryptLocalJson(DeviceConnection connection, nlohmann::ordered_json envelope,
+                                                     offline::OfflineDeviceKeys keys, std::string purpose,
+                                                     std::string recordId, const AesGcm* cipher) {
     if (!envelope.is_object()) throw FormatError(kInvalidValue);
     const auto version = envelope.find("keyVersion");
     if (version == envelope.end() || !sameVersion(*version, keys.version)) {

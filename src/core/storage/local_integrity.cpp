@@ -8,7 +8,7 @@ namespace norvek::core {
 namespace {
 
 template <class Json>
-std::string macOf(const device_setup::DeviceConnection& connection, const Json& payload, std::string_view purpose) {
+std::string macOf(const DeviceConnection& connection, const Json& payload, std::string_view purpose) {
     Json tagged = Json::object();
     tagged["deviceType"] = connection.deviceType;
     tagged["payload"] = payload;
@@ -29,8 +29,8 @@ bool constantTimeTextEquals(std::string_view a, std::string_view b) {
 }
 
 template <class Json>
-bool verify(const device_setup::DeviceConnection& connection, const std::optional<std::string>& mac,
-            const Json& payload, std::string_view purpose) {
+bool verify(const DeviceConnection& connection, const std::optional<std::string>& mac, const Json& payload,
+            std::string_view purpose) {
     if (!mac || mac->empty()) return false;
     try {
         return constantTimeTextEquals(macOf(connection, payload, purpose), *mac);
@@ -41,27 +41,26 @@ bool verify(const device_setup::DeviceConnection& connection, const std::optiona
 
 }  // namespace
 
-std::string localDataMac(const device_setup::DeviceConnection& connection, const nlohmann::json& payload,
+std::string localDataMac(const DeviceConnection& connection, const nlohmann::json& payload, std::string_view purpose) {
+    return macOf(connection, payload, purpose);
+}
+
+std::string localDataMac(const DeviceConnection& connection, const nlohmann::ordered_json& payload,
                          std::string_view purpose) {
     return macOf(connection, payload, purpose);
 }
 
-std::string localDataMac(const device_setup::DeviceConnection& connection, const nlohmann::ordered_json& payload,
-                         std::string_view purpose) {
-    return macOf(connection, payload, purpose);
-}
-
-bool verifyLocalDataMac(const device_setup::DeviceConnection& connection, const std::optional<std::string>& mac,
+bool verifyLocalDataMac(const DeviceConnection& connection, const std::optional<std::string>& mac,
                         const nlohmann::json& payload, std::string_view purpose) {
     return verify(connection, mac, payload, purpose);
 }
 
-bool verifyLocalDataMac(const device_setup::DeviceConnection& connection, const std::optional<std::string>& mac,
+bool verifyLocalDataMac(const DeviceConnection& connection, const std::optional<std::string>& mac,
                         const nlohmann::ordered_json& payload, std::string_view purpose) {
     return verify(connection, mac, payload, purpose);
 }
 
-std::string connectionKeyHash(const device_setup::DeviceConnection& connection) {
+std::string connectionKeyHash(const DeviceConnection& connection) {
     return hexLower(sha256(bytesOf(connection.apiKey)));
 }
 

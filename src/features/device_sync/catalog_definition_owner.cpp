@@ -18,9 +18,9 @@ std::string trimmed(const std::optional<std::string>& text) {
 
 }  // namespace
 
-std::string catalogDefinitionOwner(const device_setup::DeviceConnection& connection) {
+std::string catalogDefinitionOwner(const core::DeviceConnection& connection) {
     nlohmann::ordered_json owner = {
-        {"api", device_setup::normalisedDeviceApiBaseUrl(connection.apiBaseUrl)},
+        {"api", core::normalisedDeviceApiBaseUrl(connection.apiBaseUrl)},
         {"business", trimmed(connection.businessId)},
         {"branch", trimmed(connection.branchId)},
         {"device", trimmed(connection.deviceId)},
@@ -32,8 +32,8 @@ std::string catalogDefinitionOwner(const device_setup::DeviceConnection& connect
     return core::localDataMac(connection, owner, "catalog-definition-owner:v3");
 }
 
-bool catalogOwnerDataComplete(const device_setup::DeviceConnection& connection) {
-    return !connection.apiKey.empty() && !device_setup::normalisedDeviceApiBaseUrl(connection.apiBaseUrl).empty() &&
+bool catalogOwnerDataComplete(const core::DeviceConnection& connection) {
+    return !connection.apiKey.empty() && !core::normalisedDeviceApiBaseUrl(connection.apiBaseUrl).empty() &&
            !connection.deviceType.empty() && !trimmed(connection.businessId).empty() &&
            !trimmed(connection.branchId).empty() && !trimmed(connection.deviceId).empty();
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "features/device_setup/domain/device_connection.h"
+#include "core/device/device_connection.h"
 
 namespace norvek::device_sync {
 
@@ -11,9 +11,9 @@ inline constexpr int kCatalogLocalFormatVersion = 3;
 
 // The owner identity of this terminal's catalogue definitions: a local integrity tag (64 lower-case
 // hex digits) over the connection's address, business, branch, device, type and credential version.
-std::string catalogDefinitionOwner(const device_setup::DeviceConnection& connection);
+std::string catalogDefinitionOwner(const core::DeviceConnection& connection);
 
 // Whether the connection names everything a definition owner is made of.
-bool catalogOwnerDataComplete(const device_setup::DeviceConnection& connection);
+bool catalogOwnerDataComplete(const core::DeviceConnection& connection);
 
 }  // namespace norvek::device_sync

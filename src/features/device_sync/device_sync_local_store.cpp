@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kDefinitionPurpose = "catalog-definition:v3";
 
 // Equality by value of the seven fields: the store's notion of one connection.
-std::string connectionKey(const device_setup::DeviceConnection& c) {
+std::string connectionKey(const core::DeviceConnection& c) {
     nlohmann::json key = {c.apiKey,
                           c.apiBaseUrl,
                           c.deviceType,
@@ -47,7 +47,7 @@ std::optional<std::string> optionalText(const nlohmann::ordered_json& value) {
 }
 
 struct LoadDefinition {
-    device_setup::DeviceConnection connection;
+    core::DeviceConnection connection;
     QString recordPath;
     QString graphPath;
 
@@ -83,7 +83,7 @@ QCoro::Task<std::optional<catalog::CatalogDefinition>> noDefinition() { co_retur
 
 DeviceSyncLocalStore::DeviceSyncLocalStore(QString directory) : directory_(std::move(directory)) {}
 
-catalog::SnapshotRevision DeviceSyncLocalStore::revisionFor(const device_setup::DeviceConnection& connection) {
+catalog::SnapshotRevision DeviceSyncLocalStore::revisionFor(const core::DeviceConnection& connection) {
     const auto key = connectionKey(connection);
     for (auto it = revisions_.begin(); it != revisions_.end(); ++it) {
         if (it->first == key) {
@@ -96,7 +96,7 @@ catalog::SnapshotRevision DeviceSyncLocalStore::revisionFor(const device_setup::
     return revisions_.back().second;
 }
 
-catalog::SnapshotRevision DeviceSyncLocalStore::noteSnapshotChanged(const device_setup::DeviceConnection& connection) {
+catalog::SnapshotRevision DeviceSyncLocalStore::noteSnapshotChanged(const core::DeviceConnection& connection) {
     const auto key = connectionKey(connection);
     revisions_.remove_if([&](const auto& entry) { return entry.first == key; });
     revisions_.emplace_back(key, std::make_shared<int>(0));
@@ -104,19 +104,19 @@ catalog::SnapshotRevision DeviceSyncLocalStore::noteSnapshotChanged(const device
     return revisions_.back().second;
 }
 
-QString DeviceSyncLocalStore::recordPath(const device_setup::DeviceConnection& connection) const {
+QString DeviceSyncLocalStore::recordPath(const core::DeviceConnection& connection) const {
     return QDir(directory_)
         .filePath(QString::fromStdString("catalog-definition-" + core::connectionKeyHash(connection).substr(0, 16) +
                                          ".json"));
 }
 
-QString DeviceSyncLocalStore::graphPath(const device_setup::DeviceConnection& connection) const {
+QString DeviceSyncLocalStore::graphPath(const core::DeviceConnection& connection) const {
     return QDir(directory_)
         .filePath(QString::fromStdString("catalog-definition-" + core::connectionKeyHash(connection).substr(0, 16) +
                                          ".dag.json"));
 }
 
-void DeviceSyncLocalStore::storeCatalogDefinition(const device_setup::DeviceConnection& connection,
+void DeviceSyncLocalStore::storeCatalogDefinition(const core::DeviceConnection& connection,
                                                   const catalog::CatalogDefinition& definition) {
     const auto graphText = catalog::graphDocumentJson(definition.graph());
     const auto record = recordOf(definition, core::hexLower(core::sha256(core::bytesOf(graphText))));
@@ -127,7 +127,7 @@ void DeviceSyncLocalStore::storeCatalogDefinition(const device_setup::DeviceConn
 }
 
 QCoro::Task<std::optional<catalog::CatalogDefinition>> DeviceSyncLocalStore::loadCurrentCatalogDefinition(
-    device_setup::DeviceConnection connection) {
+    core::DeviceConnection connection) {
     if (!catalogOwnerDataComplete(connection)) return noDefinition();
     return catalog::runInWorker(LoadDefinition{connection, recordPath(connection), graphPath(connection)});
 }

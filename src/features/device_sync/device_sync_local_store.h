@@ -11,7 +11,7 @@
 
 #include "core/catalog_transport/catalog_definition.h"
 #include "core/catalog_transport/conditional_catalog_data.h"
-#include "features/device_setup/domain/device_connection.h"
+#include "core/device/device_connection.h"
 
 namespace norvek::device_sync {
 
@@ -24,22 +24,21 @@ public:
     explicit DeviceSyncLocalStore(QString directory);
 
     // The current revision token of the connection's stored snapshot, compared by identity.
-    catalog::SnapshotRevision revisionFor(const device_setup::DeviceConnection& connection);
+    catalog::SnapshotRevision revisionFor(const core::DeviceConnection& connection);
     // Called whenever the stored snapshot changes: a new token replaces the old one.
-    catalog::SnapshotRevision noteSnapshotChanged(const device_setup::DeviceConnection& connection);
+    catalog::SnapshotRevision noteSnapshotChanged(const core::DeviceConnection& connection);
 
     // Writes the definition beside the stored snapshot. Throws on a failed write.
-    void storeCatalogDefinition(const device_setup::DeviceConnection& connection,
-                                const catalog::CatalogDefinition& definition);
+    void storeCatalogDefinition(const core::DeviceConnection& connection, const catalog::CatalogDefinition& definition);
 
     // The held definition, read and checked again on a worker; none when the owner data is
     // incomplete, nothing is stored, or any read or check fails. Never fails itself.
     QCoro::Task<std::optional<catalog::CatalogDefinition>> loadCurrentCatalogDefinition(
-        device_setup::DeviceConnection connection);
+        core::DeviceConnection connection);
 
 private:
-    QString recordPath(const device_setup::DeviceConnection& connection) const;
-    QString graphPath(const device_setup::DeviceConnection& connection) const;
+    QString recordPath(const core::DeviceConnection& connection) const;
+    QString graphPath(const core::DeviceConnection& connection) const;
 
     QString directory_;
     // Least recently used first.

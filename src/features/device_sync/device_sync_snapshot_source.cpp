@@ -5,8 +5,8 @@
 
 namespace norvek::device_sync {
 
-DeviceSyncSnapshotSource::DeviceSyncSnapshotSource(device_setup::DeviceConnection connection,
-                                                   DeviceSyncLocalStore& store, core::DeviceHttpTransport& transport,
+DeviceSyncSnapshotSource::DeviceSyncSnapshotSource(core::DeviceConnection connection, DeviceSyncLocalStore& store,
+                                                   core::DeviceHttpTransport& transport,
                                                    std::optional<std::string> entityTag,
                                                    std::function<bool()> ownerIsCurrent)
     : connection_(std::move(connection)),
@@ -33,7 +33,7 @@ QCoro::Task<std::optional<catalog::CatalogDefinition>> DeviceSyncSnapshotSource:
 QCoro::Task<catalog::CatalogSnapshotReply> DeviceSyncSnapshotSource::send(catalog::CatalogSnapshotRequest request) {
     core::HttpRequest http;
     http.method = "GET";
-    http.url = device_setup::deviceApiUri(connection_, "/devices/settings/snapshot");
+    http.url = core::deviceApiUri(connection_, "/devices/settings/snapshot");
     http.headers["X-API-Key"] = connection_.apiKey;
     http.headers["X-Device-Type"] = connection_.deviceType;
     http.headers["X-Device-Credential-Version"] = std::to_string(connection_.credentialVersion);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/catalog_transport/catalog_snapshot_requester.h"
+#include "core/device/device_connection.h"
 #include "core/network/device_http_transport.h"
-#include "features/device_setup/domain/device_connection.h"
 #include "features/device_sync/device_sync_local_store.h"
 
 namespace norvek::device_sync {
@@ -18,7 +18,7 @@ class DeviceSyncSnapshotSource : public catalog::CatalogSnapshotSource {
 public:
     static constexpr std::chrono::seconds kRequestLimit{30};
 
-    DeviceSyncSnapshotSource(device_setup::DeviceConnection connection, DeviceSyncLocalStore& store,
+    DeviceSyncSnapshotSource(core::DeviceConnection connection, DeviceSyncLocalStore& store,
                              core::DeviceHttpTransport& transport, std::optional<std::string> entityTag = std::nullopt,
                              std::function<bool()> ownerIsCurrent = {});
 
@@ -31,7 +31,7 @@ public:
     QCoro::Task<catalog::CatalogSnapshotReply> send(catalog::CatalogSnapshotRequest request) override;
 
 private:
-    device_setup::DeviceConnection connection_;
+    core::DeviceConnection connection_;
     DeviceSyncLocalStore& store_;
     core::DeviceHttpTransport& transport_;
     std::optional<std::string> entityTag_;

@@ -1,6 +1,6 @@
 #include "core/config/pos_api_config.h"
 
-#include "features/device_setup/domain/device_connection.h"
+#include "core/device/device_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -77,11 +77,11 @@ TEST(PosApiConfig, EncodesAsAUriComponent) {
 }
 
 TEST(PosApiConfig, NothingAnIdentifierHoldsCanReshapeTheRequestAddress) {
-    const norvek::device_setup::DeviceConnection connection{
+    const norvek::core::DeviceConnection connection{
         .apiKey = "k", .apiBaseUrl = "https://api.example.com/pos/", .deviceType = "MAIN_POS"};
     for (const char* id : {"../../admin", "a/b", "x?y=1", "x#y", "%2E%2E", "a b"}) {
         SCOPED_TRACE(id);
-        const auto url = norvek::device_setup::deviceApiUri(connection, P::deviceOrderStatusPath(id));
+        const auto url = norvek::core::deviceApiUri(connection, P::deviceOrderStatusPath(id));
         EXPECT_EQ(url.host(), "api.example.com");
         EXPECT_FALSE(url.hasQuery());
         EXPECT_FALSE(url.hasFragment());

@@ -5,10 +5,10 @@
 #include <QSignalSpy>
 
 using namespace std::chrono_literals;
+using norvek::core::DeviceConnection;
 using norvek::core::DeviceConnectivity;
 using norvek::core::DeviceConnectivitySnapshot;
 using norvek::core::DeviceReachability;
-using norvek::device_setup::DeviceConnection;
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "core/device/device_connection_security_exception.h"
 #include "core/network/device_management_client.h"
 #include "core/network/employee_session_bridges.h"
 #include "core/network/employee_session_headers.h"
-#include "features/device_setup/domain/device_connection_security_exception.h"
 #include "support/backoffice_sim_fixture.h"
 #include "support/fake_clock.h"
 #include "support/wait_for_result.h"
@@ -39,7 +39,7 @@ struct ManagementClientTest : norvek::testing::BackofficeSimTest {
     void SetUp() override { norvek::core::EmployeeSessionInvalidationBridge::registerHolder(&root); }
     void TearDown() override { norvek::core::EmployeeSessionInvalidationBridge::unregisterHolder(&root); }
 
-    norvek::device_setup::DeviceConnection connection() const {
+    norvek::core::DeviceConnection connection() const {
         return {.apiKey = "api-key-1",
                 .apiBaseUrl = baseUrl().toString().toStdString() + "/",
                 .deviceType = "MAIN_POS",
@@ -169,7 +169,7 @@ TEST_F(ManagementClientTest, APlainHttpAddressOutsideLocalDevelopmentIsRefusedBe
     exposed.apiBaseUrl = "http://backoffice.example.com";
     const DeviceManagementClient client(exposed, "/devices/online/manage", transport, clock);
     EXPECT_THROW(waitForResult(client.request(session(), "GET", "/suppliers")),
-                 norvek::device_setup::DeviceConnectionSecurityException);
+                 norvek::core::DeviceConnectionSecurityException);
     EXPECT_TRUE(transport.pooledOrigins().empty());
 }
 

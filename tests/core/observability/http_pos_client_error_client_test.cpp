@@ -1,9 +1,9 @@
 #include "core/observability/http_pos_client_error_client.h"
 
+#include "core/device/device_connection_security_exception.h"
 #include "core/observability/fixed_device_keys.h"
 #include "core/observability/pos_client_error_delivery.h"
 #include "core/observability/pos_client_error_reporting.h"
-#include "features/device_setup/domain/device_connection_security_exception.h"
 #include "support/backoffice_sim_fixture.h"
 #include "support/temp_app_support.h"
 #include "support/wait_for_result.h"
@@ -12,7 +12,6 @@
 
 using namespace norvek;
 using namespace norvek::core;
-using device_setup::DeviceConnection;
 using sim::SimRequest;
 using sim::SimResponse;
 
@@ -99,7 +98,7 @@ TEST_F(TelemetryTest, RefusesToSendTheKeyOverPlainHttpToAnotherHost) {
     auto c = connection();
     c.apiBaseUrl = "http://backoffice.example.test";
     EXPECT_THROW(norvek::testing::waitForResult(HttpPosClientErrorClient(c).report(event())),
-                 device_setup::DeviceConnectionSecurityException);
+                 DeviceConnectionSecurityException);
     EXPECT_TRUE(sim().requestsTo(kPath).isEmpty());
 }
 

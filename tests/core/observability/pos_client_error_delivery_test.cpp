@@ -10,7 +10,6 @@
 
 using namespace norvek;
 using namespace norvek::core;
-using device_setup::DeviceConnection;
 
 namespace {
 

@@ -8,7 +8,7 @@
 using namespace norvek::core;
 using nlohmann::json;
 using nlohmann::ordered_json;
-using norvek::device_setup::DeviceConnection;
+using norvek::core::DeviceConnection;
 
 namespace {
 

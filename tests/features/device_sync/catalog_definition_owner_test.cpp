@@ -7,7 +7,7 @@
 namespace norvek::device_sync {
 namespace {
 
-device_setup::DeviceConnection connection() {
+core::DeviceConnection connection() {
     return {.apiKey = "key-1",
             .apiBaseUrl = "https://api.example.test/",
             .deviceType = "MAIN_POS",
@@ -30,7 +30,7 @@ TEST(CatalogDefinitionOwner, IsTheIntegrityTagOfTheOwnerFields) {
 
 TEST(CatalogDefinitionOwner, ChangesWithEveryOwnerField) {
     const auto base = catalogDefinitionOwner(connection());
-    device_setup::DeviceConnectionChanges changes[] = {
+    core::DeviceConnectionChanges changes[] = {
         {.branchId = std::optional<std::string>("b2")},
         {.deviceId = std::optional<std::string>("d2")},
         {.deviceType = std::string("MINI_POS")},

@@ -14,7 +14,7 @@
 namespace norvek::device_sync {
 namespace {
 
-device_setup::DeviceConnection connection() {
+core::DeviceConnection connection() {
     return {.apiKey = "key-1",
             .apiBaseUrl = "https://api.example.test",
             .deviceType = "MAIN_POS",
@@ -24,7 +24,7 @@ device_setup::DeviceConnection connection() {
             .credentialVersion = 1};
 }
 
-catalog::CatalogDefinition definitionFor(const device_setup::DeviceConnection& c) {
+catalog::CatalogDefinition definitionFor(const core::DeviceConnection& c) {
     const std::string role =
         R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":[{"id":"p1","inventoryLevels":[],"variants":[]}],"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[]})";
     auto graph = catalog::encodeCurrentGraph(
@@ -35,7 +35,7 @@ catalog::CatalogDefinition definitionFor(const device_setup::DeviceConnection& c
         {.protocolVersion = 3, .snapshotMac = std::string(64, 'b'), .stockBranchId = "b1"});
 }
 
-std::optional<std::string> loadedValidator(DeviceSyncLocalStore& store, const device_setup::DeviceConnection& c) {
+std::optional<std::string> loadedValidator(DeviceSyncLocalStore& store, const core::DeviceConnection& c) {
     const auto loaded = QCoro::waitFor(store.loadCurrentCatalogDefinition(c));
     return loaded ? std::optional(loaded->validator()) : std::nullopt;
 }

@@ -14,7 +14,7 @@ namespace {
 
 class DeviceSyncSnapshotSourceTest : public testing::BackofficeSimTest {
 protected:
-    device_setup::DeviceConnection connection() const {
+    core::DeviceConnection connection() const {
         return {.apiKey = "key-1",
                 .apiBaseUrl = baseUrl().toString().toStdString(),
                 .deviceType = "MAIN_POS",

@@ -14,7 +14,7 @@ using Key = std::tuple<std::string, std::string, std::optional<std::string>, std
                        std::optional<std::string>, std::string, int>;
 
 // The seven values of a connection, compared by value.
-Key keyOf(const device_setup::DeviceConnection& c) {
+Key keyOf(const core::DeviceConnection& c) {
     return {c.apiBaseUrl, c.apiKey, c.businessId, c.branchId, c.deviceId, c.deviceType, c.credentialVersion};
 }
 
@@ -28,7 +28,7 @@ std::map<Key, Entry>& entries() {
     return map;
 }
 
-std::map<Key, Entry>::iterator find(const device_setup::DeviceConnection& c) { return entries().find(keyOf(c)); }
+std::map<Key, Entry>::iterator find(const core::DeviceConnection& c) { return entries().find(keyOf(c)); }
 
 std::string words(std::string_view text) {
     std::string spaced;
@@ -156,19 +156,18 @@ std::string devicePendingReviewKindText(DevicePendingReviewKind kind) {
     return "DevicePendingReviewKind.conflict";
 }
 
-void DevicePendingSyncBridge::registerFor(const device_setup::DeviceConnection& connection,
-                                          DevicePendingSyncRunner runner, DevicePendingReviewSender sender) {
+void DevicePendingSyncBridge::registerFor(const core::DeviceConnection& connection, DevicePendingSyncRunner runner,
+                                          DevicePendingReviewSender sender) {
     entries()[keyOf(connection)] = Entry{std::move(runner), std::move(sender)};
 }
 
-void DevicePendingSyncBridge::clear(const device_setup::DeviceConnection& connection,
-                                    const DevicePendingSyncRunner& runner) {
+void DevicePendingSyncBridge::clear(const core::DeviceConnection& connection, const DevicePendingSyncRunner& runner) {
     auto it = find(connection);
     if (it != entries().end() && it->second.runner == runner) entries().erase(it);
 }
 
 QCoro::Task<std::optional<DevicePendingSyncSummary>> DevicePendingSyncBridge::synchronize(
-    device_setup::DeviceConnection connection) {
+    core::DeviceConnection connection) {
     auto it = find(connection);
     if (it == entries().end() || !it->second.runner) co_return std::nullopt;
     // The running operation keeps what it captured even if the entry is cleared meanwhile.
@@ -177,12 +176,12 @@ QCoro::Task<std::optional<DevicePendingSyncSummary>> DevicePendingSyncBridge::sy
     co_return co_await std::move(task);
 }
 
-bool DevicePendingSyncBridge::canSendForReview(const device_setup::DeviceConnection& connection) {
+bool DevicePendingSyncBridge::canSendForReview(const core::DeviceConnection& connection) {
     auto it = find(connection);
     return it != entries().end() && it->second.sender != nullptr;
 }
 
-QCoro::Task<DevicePendingSyncSummary> DevicePendingSyncBridge::sendForReview(device_setup::DeviceConnection connection,
+QCoro::Task<DevicePendingSyncSummary> DevicePendingSyncBridge::sendForReview(core::DeviceConnection connection,
                                                                              DevicePendingReviewItem item,
                                                                              std::optional<std::string> employeeId) {
     auto it = find(connection);

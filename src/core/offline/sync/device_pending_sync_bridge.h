@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/device_setup/domain/device_connection.h"
+#include "core/device/device_connection.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -50,13 +50,13 @@ using DevicePendingReviewSender = std::shared_ptr<const DevicePendingReviewSende
 // sync run and the sync dialog, which hold no reference to it. Event loop only.
 class DevicePendingSyncBridge {
 public:
-    static void registerFor(const device_setup::DeviceConnection& connection, DevicePendingSyncRunner runner,
+    static void registerFor(const core::DeviceConnection& connection, DevicePendingSyncRunner runner,
                             DevicePendingReviewSender sender);
-    static void clear(const device_setup::DeviceConnection& connection, const DevicePendingSyncRunner& runner);
-    static QCoro::Task<std::optional<DevicePendingSyncSummary>> synchronize(device_setup::DeviceConnection connection);
-    static bool canSendForReview(const device_setup::DeviceConnection& connection);
+    static void clear(const core::DeviceConnection& connection, const DevicePendingSyncRunner& runner);
+    static QCoro::Task<std::optional<DevicePendingSyncSummary>> synchronize(core::DeviceConnection connection);
+    static bool canSendForReview(const core::DeviceConnection& connection);
     // Throws DevicePendingReviewException when no sender is registered yet.
-    static QCoro::Task<DevicePendingSyncSummary> sendForReview(device_setup::DeviceConnection connection,
+    static QCoro::Task<DevicePendingSyncSummary> sendForReview(core::DeviceConnection connection,
                                                                DevicePendingReviewItem item,
                                                                std::optional<std::string> employeeId);
 

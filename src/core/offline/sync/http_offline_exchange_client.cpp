@@ -1,9 +1,9 @@
 #include "core/offline/sync/http_offline_exchange_client.h"
 
+#include "core/device/device_auth_failure.h"
 #include "core/network/device_connectivity.h"
 #include "core/network/http_message.h"
 #include "core/offline/sync/offline_exchange_exception.h"
-#include "features/device_setup/domain/device_auth_failure.h"
 
 namespace norvek::offline {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::int64_t kMaxSigningKeyVersion = 2147483647;
 
 }  // namespace
 
-HttpOfflineExchangeClient::HttpOfflineExchangeClient(device_setup::DeviceConnection connection,
+HttpOfflineExchangeClient::HttpOfflineExchangeClient(core::DeviceConnection connection,
                                                      core::DeviceHttpTransport* transport)
     : connection_(std::move(connection)), transport_(transport ? transport : &core::DeviceHttpTransport::shared()) {}
 
@@ -37,7 +37,7 @@ core::HttpHeaders HttpOfflineExchangeClient::headers() const {
 QCoro::Task<nlohmann::json> HttpOfflineExchangeClient::post(std::string path, nlohmann::ordered_json body) {
     const auto requestNumber = core::DeviceConnectivity::nextRequestNumber();
     // A refused base address is the connection's own security error and reaches the caller as is.
-    const QUrl url = device_setup::deviceApiUri(connection_, path);
+    const QUrl url = core::deviceApiUri(connection_, path);
     core::HttpRequest request{.method = "POST", .url = url, .headers = headers(), .body = {}};
     request.setBodyText(body.dump());
 
@@ -69,7 +69,7 @@ QCoro::Task<nlohmann::json> HttpOfflineExchangeClient::post(std::string path, nl
     if (auto it = error.find("code"); it != error.end() && it->is_string()) code = it->get<std::string>();
     std::optional<std::string_view> codeView;
     if (code) codeView = *code;
-    const auto failure = device_setup::deviceAuthFailureForResponse(response.statusCode, codeView);
+    const auto failure = core::deviceAuthFailureForResponse(response.statusCode, codeView);
     if (failure) {
         throw OfflineExchangeException("Device authentication requires operator repair.", code, false, failure);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/common/bytes.h"
+#include "core/device/device_connection.h"
 #include "core/network/device_http_transport.h"
 #include "core/offline/sync/offline_exchange_messages.h"
-#include "features/device_setup/domain/device_connection.h"
 
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
@@ -22,7 +22,7 @@ public:
     static constexpr char kSigningKeysPath[] = "/devices/offline/signing-keys";
     static constexpr std::chrono::milliseconds kTimeout{30'000};
 
-    explicit HttpOfflineExchangeClient(device_setup::DeviceConnection connection,
+    explicit HttpOfflineExchangeClient(core::DeviceConnection connection,
                                        core::DeviceHttpTransport* transport = nullptr);
 
     QCoro::Task<OfflineExchangeResponse> exchange(OfflineExchangeRequest request);
@@ -35,7 +35,7 @@ public:
 private:
     core::HttpHeaders headers() const;
 
-    device_setup::DeviceConnection connection_;
+    core::DeviceConnection connection_;
     core::DeviceHttpTransport* transport_;
 };
 

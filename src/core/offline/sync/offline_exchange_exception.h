@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common/pos_exception.h"
-#include "features/device_setup/domain/device_auth_failure.h"
+#include "core/device/device_auth_failure.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@ namespace norvek::offline {
 class OfflineExchangeException : public core::PosException {
 public:
     OfflineExchangeException(std::string message, std::optional<std::string> code, bool retryable,
-                             std::optional<device_setup::DeviceAuthFailure> deviceAuthFailure = std::nullopt)
+                             std::optional<core::DeviceAuthFailure> deviceAuthFailure = std::nullopt)
         : PosException(std::move(message), code.value_or(std::string{})),
           codeValue_(std::move(code)),
           retryable_(retryable),
@@ -21,14 +21,12 @@ public:
 
     const std::optional<std::string>& exchangeCode() const noexcept { return codeValue_; }
     bool retryable() const noexcept { return retryable_; }
-    const std::optional<device_setup::DeviceAuthFailure>& deviceAuthFailure() const noexcept {
-        return deviceAuthFailure_;
-    }
+    const std::optional<core::DeviceAuthFailure>& deviceAuthFailure() const noexcept { return deviceAuthFailure_; }
 
 private:
     std::optional<std::string> codeValue_;
     bool retryable_;
-    std::optional<device_setup::DeviceAuthFailure> deviceAuthFailure_;
+    std::optional<core::DeviceAuthFailure> deviceAuthFailure_;
 };
 
 }  // namespace norvek::offline

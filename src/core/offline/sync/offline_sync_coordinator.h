@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/clock.h"
+#include "core/device/device_auth_failure.h"
 #include "core/network/async_latch.h"
 #include "core/offline/database/offline_database.h"
 #include "core/offline/domain/offline_projection_write.h"
@@ -11,7 +12,6 @@
 #include "core/offline/sync/offline_exchange_store.h"
 #include "core/offline/sync/offline_review_submission.h"
 #include "core/storage/offline_device_keys.h"
-#include "features/device_setup/domain/device_auth_failure.h"
 
 #include <nlohmann/json.hpp>
 #include <qcoro/qcorotask.h>
@@ -86,7 +86,7 @@ public:
     QCoro::Task<OfflineReviewOutcome> submitForReview(std::string mutationId, std::optional<std::string> employeeId,
                                                       std::shared_ptr<HttpOfflineExchangeClient> client);
 
-    const std::optional<device_setup::DeviceAuthFailure>& deviceAuthFailure() const { return deviceAuthFailure_; }
+    const std::optional<core::DeviceAuthFailure>& deviceAuthFailure() const { return deviceAuthFailure_; }
     const std::optional<std::int64_t>& registeredSigningKeyVersion() const { return registeredVersion_; }
 
     // The envelope to send for a stored mutation: checked against its stored signature, with the
@@ -144,7 +144,7 @@ private:
     OfflineMutationSigner signer_;
     OfflineExchangeStore store_;
     std::optional<std::int64_t> registeredVersion_;
-    std::optional<device_setup::DeviceAuthFailure> deviceAuthFailure_;
+    std::optional<core::DeviceAuthFailure> deviceAuthFailure_;
     std::shared_ptr<Flight> round_;
     std::shared_ptr<Flight> drain_;
 };

@@ -11,8 +11,8 @@ using namespace norvek::offline;
 namespace {
 
 // The four context texts are the same on both sides; only the associated-data member order differs.
-device_setup::DeviceConnection connection() {
-    device_setup::DeviceConnection c;
+core::DeviceConnection connection() {
+    core::DeviceConnection c;
     c.apiKey = "key";
     c.apiBaseUrl = "https://api.example.test";
     c.deviceType = "MAIN_POS";

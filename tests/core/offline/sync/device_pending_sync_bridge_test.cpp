@@ -8,7 +8,7 @@
 namespace norvek::offline {
 namespace {
 
-using device_setup::DeviceConnection;
+using core::DeviceConnection;
 using testing::waitForResult;
 
 DeviceConnection connection(int credentialVersion = 1) {

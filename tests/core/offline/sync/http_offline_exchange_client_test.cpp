@@ -28,7 +28,7 @@ struct ExchangeClientTest : norvek::testing::BackofficeSimTest {
     norvek::testing::FakeClock clock;
     core::DeviceHttpTransport transport{clock};
 
-    device_setup::DeviceConnection connection() const {
+    core::DeviceConnection connection() const {
         return {.apiKey = "api-key-1",
                 .apiBaseUrl = baseUrl().toString().toStdString(),
                 .deviceType = "MAIN_POS",

@@ -27,13 +27,13 @@ struct ReviewSubmissionTest : norvek::testing::BackofficeSimTest {
     int decrypts = 0;
 
     OfflineReviewClient client() {
-        norvek::device_setup::DeviceConnection connection{.apiKey = "api-key-1",
-                                                          .apiBaseUrl = baseUrl().toString().toStdString(),
-                                                          .deviceType = "MAIN_POS",
-                                                          .deviceId = "device-1",
-                                                          .businessId = "business-1",
-                                                          .branchId = "branch-1",
-                                                          .credentialVersion = 3};
+        norvek::core::DeviceConnection connection{.apiKey = "api-key-1",
+                                                  .apiBaseUrl = baseUrl().toString().toStdString(),
+                                                  .deviceType = "MAIN_POS",
+                                                  .deviceId = "device-1",
+                                                  .businessId = "business-1",
+                                                  .branchId = "branch-1",
+                                                  .credentialVersion = 3};
         return OfflineReviewClient(std::make_shared<HttpOfflineExchangeClient>(connection, &transport));
     }
 

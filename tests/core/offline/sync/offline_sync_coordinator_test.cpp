@@ -78,7 +78,7 @@ struct CoordinatorTest : norvek::testing::BackofficeSimTest {
     }
     ~CoordinatorTest() override { waitForResult(coordinator->waitUntilIdle()); }
 
-    device_setup::DeviceConnection connection() const {
+    core::DeviceConnection connection() const {
         return {.apiKey = "api-key-1",
                 .apiBaseUrl = baseUrl().toString().toStdString(),
                 .deviceType = "MAIN_POS",
@@ -287,7 +287,7 @@ TEST_F(CoordinatorTest, DeviceAuthFailureIsKeptUntilARoundSucceeds) {
     sim().state()["offline"]["fault"] = {
         {"mode", "refuse"}, {"status", 403}, {"code", "DEVICE_DEACTIVATED"}, {"message", "Gone."}};
     EXPECT_EQ(roundFailure(false).userMessage(), "Device authentication requires operator repair.");
-    EXPECT_EQ(coordinator->deviceAuthFailure(), device_setup::DeviceAuthFailure::deactivated);
+    EXPECT_EQ(coordinator->deviceAuthFailure(), core::DeviceAuthFailure::deactivated);
     waitForResult(coordinator->synchronizeOnce());
     EXPECT_FALSE(coordinator->deviceAuthFailure().has_value());
 }

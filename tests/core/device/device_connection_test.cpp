@@ -1,9 +1,9 @@
-#include "features/device_setup/domain/device_connection.h"
-#include "features/device_setup/domain/device_connection_security_exception.h"
+#include "core/device/device_connection.h"
+#include "core/device/device_connection_security_exception.h"
 
 #include <gtest/gtest.h>
 
-using namespace norvek::device_setup;
+using namespace norvek::core;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace norvek::device_setup {
+namespace norvek::core {
 
 // Why the back office refused the device credential itself; each sends the terminal to repair.
 enum class DeviceAuthFailure { invalidCredential, deactivated, retired };
@@ -14,4 +14,4 @@ std::string_view toString(DeviceAuthFailure failure);
 std::optional<DeviceAuthFailure> deviceAuthFailureForResponse(int statusCode,
                                                               std::optional<std::string_view> errorCode);
 
-}  // namespace norvek::device_setup
+}  // namespace norvek::core

@@ -1,6 +1,6 @@
-#include "features/device_setup/domain/device_auth_failure.h"
+#include "core/device/device_auth_failure.h"
 
-namespace norvek::device_setup {
+namespace norvek::core {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::optional<DeviceAuthFailure> deviceAuthFailureForResponse(int statusCode,
     return std::nullopt;
 }
 
-}  // namespace norvek::device_setup
+}  // namespace norvek::core

@@ -1,13 +1,13 @@
-#include "features/device_setup/domain/device_connection.h"
+#include "core/device/device_connection.h"
 
-#include "features/device_setup/domain/device_connection_security_exception.h"
+#include "core/device/device_connection_security_exception.h"
 
 #include <QString>
 
 #include <array>
 #include <charconv>
 
-namespace norvek::device_setup {
+namespace norvek::core {
 
 namespace {
 
@@ -83,4 +83,4 @@ QUrl deviceApiUri(const DeviceConnection& connection, std::string_view path) {
     return QUrl(QString::fromStdString(address));
 }
 
-}  // namespace norvek::device_setup
+}  // namespace norvek::core

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace norvek::device_setup {
+namespace norvek::core {
 
 // What copyWith may change. For deviceId and branchId an outer nullopt keeps the value and an
 // inner nullopt clears it: `.branchId = std::optional<std::string>{}` removes the branch.
@@ -46,4 +46,4 @@ bool isAllowedDeviceApiBaseUrl(std::string_view baseUrl);
 // the connection's base address may not carry the API key.
 QUrl deviceApiUri(const DeviceConnection& connection, std::string_view path);
 
-}  // namespace norvek::device_setup
+}  // namespace norvek::core

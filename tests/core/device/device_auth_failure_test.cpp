@@ -1,8 +1,8 @@
-#include "features/device_setup/domain/device_auth_failure.h"
+#include "core/device/device_auth_failure.h"
 
 #include <gtest/gtest.h>
 
-using namespace norvek::device_setup;
+using namespace norvek::core;
 
 TEST(DeviceAuthFailure, MapsOnlyTheFourRefusals) {
     struct Case {
