@@ -78,12 +78,6 @@ std::optional<OfflineProjectionRecord> projectionOn(SQLite::Database& db, const 
     return projectionRecordOf(rows.front());
 }
 
-std::string policyRefsJson(const std::vector<OfflinePolicyReference>& references) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& reference : references) list.push_back(reference.toJson());
-    return list.dump();
-}
-
 }  // namespace
 
 OfflineDatabase::OfflineDatabase(std::string path, core::Clock& clock)
@@ -452,21 +446,9 @@ QCoro::Task<OfflineMutationRecord> OfflineDatabase::commitLocalMutation(
             offlineUpsert(db, offlineProjectionsSchema(), row.columns());
         }
 
-        nlohmann::json dependencies = mutation.dependencyIds;
         OfflineOutboxCompanion outbox;
-        outbox.mutationId = mutation.mutationId;
+        giveOfflineMutationHeader(outbox, mutation);
         outbox.sequence = mutation.sequence;
-        outbox.domain = mutation.domain;
-        outbox.action = mutation.action;
-        outbox.aggregateType = mutation.aggregateType;
-        outbox.aggregateId = mutation.aggregateId;
-        outbox.baseVersion = mutation.baseVersion;
-        outbox.happenedAt = mutation.happenedAt;
-        outbox.happenedAtMicroseconds = std::optional<std::int64_t>(offlineEpochMicros(mutation.happenedAt));
-        outbox.actorEmployeeId = mutation.actorEmployeeId;
-        outbox.dependencyIdsJson = dependencies.dump();
-        outbox.policyRefsJson = policyRefsJson(mutation.policyRefs);
-        outbox.payloadVersion = mutation.payloadVersion;
         outbox.encryptedPayload = mutation.encryptedPayload;
         outbox.fingerprint = mutation.fingerprint;
         outbox.signature = mutation.signature;
@@ -484,18 +466,8 @@ QCoro::Task<OfflineMutationRecord> OfflineDatabase::commitLocalMutation(
         }
 
         OfflineMutationRecord record;
-        record.mutationId = mutation.mutationId;
+        record.header() = mutation.header();
         record.sequence = mutation.sequence;
-        record.domain = mutation.domain;
-        record.action = mutation.action;
-        record.aggregateType = mutation.aggregateType;
-        record.aggregateId = mutation.aggregateId;
-        record.baseVersion = mutation.baseVersion;
-        record.happenedAt = mutation.happenedAt;
-        record.actorEmployeeId = mutation.actorEmployeeId;
-        record.dependencyIds = mutation.dependencyIds;
-        record.policyRefs = mutation.policyRefs;
-        record.payloadVersion = mutation.payloadVersion;
         record.status = OfflineMutationStatus::pending;
         record.encryptedPayload = mutation.encryptedPayload;
         record.fingerprint = mutation.fingerprint;

@@ -66,20 +66,43 @@ std::vector<OfflinePolicyReference> decodeOfflinePolicyReferences(std::string_vi
     return references;
 }
 
+void giveOfflineMutationHeader(OfflineOutboxCompanion& outbox, const OfflineMutationHeader& header) {
+    nlohmann::ordered_json policyRefs = nlohmann::ordered_json::array();
+    for (const auto& reference : header.policyRefs) policyRefs.push_back(reference.toJson());
+    outbox.mutationId = header.mutationId;
+    outbox.domain = header.domain;
+    outbox.action = header.action;
+    outbox.aggregateType = header.aggregateType;
+    outbox.aggregateId = header.aggregateId;
+    outbox.baseVersion = header.baseVersion;
+    outbox.happenedAt = header.happenedAt;
+    outbox.happenedAtMicroseconds = std::optional<std::int64_t>(offlineEpochMicros(header.happenedAt));
+    outbox.actorEmployeeId = header.actorEmployeeId;
+    outbox.dependencyIdsJson = nlohmann::json(header.dependencyIds).dump();
+    outbox.policyRefsJson = policyRefs.dump();
+    outbox.payloadVersion = header.payloadVersion;
+}
+
+OfflineMutationHeader offlineMutationHeaderOf(const OfflineOutboxRow& row) {
+    OfflineMutationHeader header;
+    header.mutationId = row.mutationId;
+    header.domain = row.domain;
+    header.action = row.action;
+    header.aggregateType = row.aggregateType;
+    header.aggregateId = row.aggregateId;
+    header.baseVersion = row.baseVersion;
+    header.happenedAt = offlinePreciseHappenedAt(row);
+    header.actorEmployeeId = row.actorEmployeeId;
+    header.dependencyIds = decodeOfflineStringList(row.dependencyIdsJson);
+    header.policyRefs = decodeOfflinePolicyReferences(row.policyRefsJson);
+    header.payloadVersion = row.payloadVersion;
+    return header;
+}
+
 OfflineMutationRecord offlineMutationRecordOf(const OfflineOutboxRow& row) {
     OfflineMutationRecord record;
-    record.mutationId = row.mutationId;
+    record.header() = offlineMutationHeaderOf(row);
     record.sequence = row.sequence;
-    record.domain = row.domain;
-    record.action = row.action;
-    record.aggregateType = row.aggregateType;
-    record.aggregateId = row.aggregateId;
-    record.baseVersion = row.baseVersion;
-    record.happenedAt = offlinePreciseHappenedAt(row);
-    record.actorEmployeeId = row.actorEmployeeId;
-    record.dependencyIds = decodeOfflineStringList(row.dependencyIdsJson);
-    record.policyRefs = decodeOfflinePolicyReferences(row.policyRefsJson);
-    record.payloadVersion = row.payloadVersion;
     record.status = offlineMutationStatusNamed(row.status);
     record.encryptedPayload = row.encryptedPayload;
     record.fingerprint = row.fingerprint;

@@ -7,8 +7,15 @@
 #include <string_view>
 #include <vector>
 
-// How a stored outbox row becomes a record: every reader of outbox rows decodes with these.
+// How a mutation header becomes outbox columns and a stored outbox row becomes a record: every
+// writer and reader of outbox rows goes through these.
 namespace norvek::offline {
+
+// The header's columns of an outbox insert: the happening time as whole seconds and as
+// microseconds, the two lists as compact JSON text.
+void giveOfflineMutationHeader(OfflineOutboxCompanion& outbox, const OfflineMutationHeader& header);
+// FormatError for a JSON column that does not decode.
+OfflineMutationHeader offlineMutationHeaderOf(const OfflineOutboxRow& row);
 
 // Fails with the first failing step: the JSON columns (FormatError), then the status
 // (OfflineStateError "No element").

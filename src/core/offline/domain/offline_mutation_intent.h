@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/offline/domain/offline_instant.h"
-#include "core/offline/domain/offline_policy_reference.h"
+#include "core/offline/domain/offline_mutation_header.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,18 +11,7 @@
 namespace norvek::offline {
 
 // What a feature asks to record while the back office is away. The commit checks it.
-struct OfflineMutationIntent {
-    std::string mutationId;
-    std::string domain;
-    std::string action;
-    std::string aggregateType;
-    std::string aggregateId;
-    std::optional<std::int64_t> baseVersion;
-    OfflineInstant happenedAt;
-    std::optional<std::string> actorEmployeeId;
-    std::vector<std::string> dependencyIds;
-    std::vector<OfflinePolicyReference> policyRefs;
-    std::string payloadVersion;
+struct OfflineMutationIntent : OfflineMutationHeader {
     nlohmann::json payload = nlohmann::json::object();
 };
 

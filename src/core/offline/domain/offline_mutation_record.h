@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/offline/domain/offline_instant.h"
+#include "core/offline/domain/offline_mutation_header.h"
 #include "core/offline/domain/offline_mutation_status.h"
-#include "core/offline/domain/offline_policy_reference.h"
 
 #include <optional>
 #include <string>
@@ -11,19 +11,8 @@
 namespace norvek::offline {
 
 // One outbox mutation as read back: no attempt data and no row times.
-struct OfflineMutationRecord {
-    std::string mutationId;
+struct OfflineMutationRecord : OfflineMutationHeader {
     std::int64_t sequence = 0;
-    std::string domain;
-    std::string action;
-    std::string aggregateType;
-    std::string aggregateId;
-    std::optional<std::int64_t> baseVersion;
-    OfflineInstant happenedAt;
-    std::optional<std::string> actorEmployeeId;
-    std::vector<std::string> dependencyIds;
-    std::vector<OfflinePolicyReference> policyRefs;
-    std::string payloadVersion;
     OfflineMutationStatus status = OfflineMutationStatus::pending;
     std::string encryptedPayload;  // JSON text of an encrypted value
     std::string fingerprint;
