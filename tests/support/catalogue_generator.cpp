@@ -157,16 +157,22 @@ private:
                 std::to_string(1'000'000'000 + p) + R"(","price":)";
         price(500 + (p * 37) % 9000);
         out_ += R"(,"categoryId":"cat-)" + std::to_string(p % kCategories) +
-                R"(","taxRate":15,"active":true,"trackStock":true,"modifierGroupIds":)";
+                R"(","taxRate":15,"active":true,"trackStock":)" + (tracked(p) ? "true" : "false") +
+                R"(,"modifierGroupIds":)";
         list(2, [&](int g) { out_ += "\"mod-" + std::to_string((p + g * 7) % kModifierGroups) + "\""; });
         out_ += ',';
         key("inventoryLevels");
-        levels("lvl-", id, p);
+        if (tracked(p))
+            levels("lvl-", id, p);
+        else
+            out_ += "[]";
         out_ += ',';
         key("variants");
         list(p % shape_.everyNthHasVariants == 0 ? 2 : 0, [&](int v) { variant(p, v); });
         out_ += '}';
     }
+
+    bool tracked(int p) const { return p % shape_.everyNthUntracked != shape_.everyNthUntracked - 1; }
 
     void combo(int c) {
         out_ +=

@@ -16,12 +16,13 @@ struct CatalogueShape {
     int branches = 1;
     int everyNthHasVariants = 10;   // that product gets two variants
     int everyNthHasExactStock = 3;  // its levels carry "onHandExact"
+    int everyNthUntracked = 3;      // that product keeps no stock: no levels
     int menus = 20;
     int sectionsPerMenu = 10;
     int itemsPerSection = 10;  // the first products, in order
 };
 
-// {"ok":true,"data":{"catalog":{...},"managementCatalog":{...}}}; about 45 MB with the default shape.
+// {"ok":true,"data":{"catalog":{...},"managementCatalog":{...}}}; about 48 MB with the default shape.
 std::string generatedCatalogueReply(const CatalogueShape& shape = {});
 
 }  // namespace norvek::catalog::testing

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "core/catalog_transport/simdjson_reading.h"
 
@@ -124,9 +125,9 @@ std::size_t JsonArena::footprint() const {
 }
 
 // Reads simdjson's tape (its flat record of the parsed document: one or two 64-bit entries per
-// value, a type letter in the top byte) in one pass, without recursion. The cells of a container
-// are gathered on a scratch stack while it is open; when it closes they move to the document as
-// one range, so every range is contiguous and the root cell comes last.
+// value, a type letter in the top byte, each container's element count in its opening entry) in
+// one pass, without recursion. A container's range of cells is set aside when it opens, and its
+// elements are written straight into it; the root is cell 0.
 class ArenaBuilder {
 public:
     ArenaBuilder(JsonArena& arena, const simdjson::dom::document& document, std::size_t textBound)
@@ -143,25 +144,29 @@ public:
     }
 
     void build() {
+        cellCount_ = 1;  // the root
         // The first entry points just past the closing root entry.
         for (std::size_t i = 1; i + 1 < tapeEnd_; ++i) {
             const auto entry = tape_[i];
-            JsonArena::Cell cell{};
-            switch (static_cast<char>(entry >> 56)) {
-            case '{':
-            case '[':
-                frames_.push_back({static_cast<std::uint32_t>(scratch_.size()), nextKey(), (entry >> 56) == '{'});
+            const char type = static_cast<char>(entry >> 56);
+            if (type == '}' || type == ']') {
+                close();
                 continue;
-            case '}':
-            case ']': close(); continue;
+            }
+            if (type == '"' && !frames_.empty() && frames_.back().expectsKey()) {
+                auto& frame = frames_.back();
+                frame.pendingKey = keyOf(stringAt(entry), frame.lastKey);
+                frame.lastKey = frame.pendingKey;
+                continue;
+            }
+            const auto slot = nextSlot();
+            JsonArena::Cell cell{};
+            cell.key = takeKey();
+            switch (type) {
+            case '{':
+            case '[': open(cell, slot, i, type == '{'); break;
             case '"': {
                 const auto text = stringAt(entry);
-                if (!frames_.empty() && frames_.back().object && frames_.back().pendingKey == JsonArena::kNoKey) {
-                    auto& frame = frames_.back();
-                    frame.pendingKey = keyOf(text, frame.lastKey);
-                    frame.lastKey = frame.pendingKey;
-                    continue;
-                }
                 if (text.size() > charCapacity_ - charCount_) overflow();
                 cell.kind = JsonArena::kString;
                 cell.range = {static_cast<std::uint32_t>(charCount_), static_cast<std::uint32_t>(text.size())};
@@ -189,21 +194,24 @@ public:
             case 'n': cell.kind = JsonArena::kNull; break;
             default: overflow();
             }
-            cell.key = nextKey();
-            scratch_.push_back(cell);
+            cells_[slot] = cell;
         }
         finish();
     }
 
 private:
     static constexpr std::uint64_t kPayload = (std::uint64_t{1} << 56) - 1;
+    static constexpr std::uint32_t kSaturatedCount = 0xFFFFFF;
 
     struct Frame {
-        std::uint32_t start;  // the container's first cell on the scratch stack
-        std::uint32_t ownKey;
+        std::uint32_t slot;  // the container's own cell
+        std::uint32_t begin;
+        std::uint32_t next;
+        std::uint32_t end;
         bool object;
         std::uint32_t pendingKey = JsonArena::kNoKey;  // read, its value not yet
         std::uint32_t lastKey = JsonArena::kNoKey;
+        bool expectsKey() const { return object && pendingKey == JsonArena::kNoKey; }
     };
 
     std::string_view stringAt(std::uint64_t entry) const {
@@ -213,42 +221,66 @@ private:
         return {reinterpret_cast<const char*>(at + sizeof length), length};
     }
 
-    // The key of the value about to be added: the pending key inside an object, none elsewhere.
-    std::uint32_t nextKey() {
+    std::uint32_t nextSlot() {
+        if (frames_.empty()) {
+            if (rootWritten_) overflow();
+            rootWritten_ = true;
+            return 0;
+        }
+        auto& frame = frames_.back();
+        if (frame.next == frame.end) overflow();
+        return frame.next++;
+    }
+
+    // The key of the value about to be written: the pending key inside an object, none elsewhere.
+    std::uint32_t takeKey() {
         if (frames_.empty() || !frames_.back().object) return JsonArena::kNoKey;
-        const auto key = frames_.back().pendingKey;
-        frames_.back().pendingKey = JsonArena::kNoKey;
-        return key;
+        return std::exchange(frames_.back().pendingKey, JsonArena::kNoKey);
+    }
+
+    void open(JsonArena::Cell& cell, std::uint32_t slot, std::size_t at, bool object) {
+        std::uint32_t count = static_cast<std::uint32_t>(tape_[at] >> 32) & kSaturatedCount;
+        if (count == kSaturatedCount) count = countElements(at, object);
+        if (count > cellCapacity_ - cellCount_) overflow();
+        const auto begin = static_cast<std::uint32_t>(cellCount_);
+        cellCount_ += count;
+        cell.kind = object ? JsonArena::kObject : JsonArena::kArray;
+        cell.range = {begin, count};
+        frames_.push_back({slot, begin, begin, begin + count, object});
+    }
+
+    // The parser stops counting at 2^24 - 1 elements; past that the elements are counted here.
+    std::uint32_t countElements(std::size_t at, bool object) const {
+        const auto end = static_cast<std::size_t>(tape_[at] & 0xFFFFFFFF) - 1;  // the closing entry
+        std::size_t entries = 0;
+        for (auto j = at + 1; j < end; ++entries) {
+            const char type = static_cast<char>(tape_[j] >> 56);
+            if (type == '{' || type == '[')
+                j = static_cast<std::size_t>(tape_[j] & 0xFFFFFFFF);
+            else if (type == 'l' || type == 'u' || type == 'd')
+                j += 2;
+            else
+                ++j;
+        }
+        return static_cast<std::uint32_t>(object ? entries / 2 : entries);
     }
 
     void close() {
+        if (frames_.empty()) overflow();
         const auto frame = frames_.back();
         frames_.pop_back();
-        const auto begin = static_cast<std::uint32_t>(cellCount_);
-        std::uint32_t count = static_cast<std::uint32_t>(scratch_.size()) - frame.start;
-        if (count >= cellCapacity_ - cellCount_) overflow();  // one more cell for the root at the end
-        if (frame.object && hasRepeatedKey(frame.start)) {
-            count = keepLastOfRepeatedKeys(frame.start);
-        } else {
-            if (count) std::memcpy(cells_ + cellCount_, scratch_.data() + frame.start, count * sizeof(JsonArena::Cell));
-            cellCount_ += count;
-        }
-        scratch_.resize(frame.start);
-        JsonArena::Cell cell{};
-        cell.kind = frame.object ? JsonArena::kObject : JsonArena::kArray;
-        cell.key = frame.ownKey;
-        cell.range = {begin, count};
-        scratch_.push_back(cell);
+        if (frame.next != frame.end) overflow();
+        if (frame.object && hasRepeatedKey(frame.begin, frame.end))
+            cells_[frame.slot].range.count = keepLastOfRepeatedKeys(frame.begin, frame.end);
     }
 
-    // The bounds come from the parser's own count of the document, and the tape holds nothing
-    // else; anything past them is a fault here.
+    // The tape's own structure and counts bound every write; anything past them is a fault here.
     [[noreturn]] static void overflow() { throw std::logic_error("JSON arena does not match the parsed tape"); }
 
-    bool hasRepeatedKey(std::uint32_t start) {
+    bool hasRepeatedKey(std::uint32_t begin, std::uint32_t end) {
         ++serial_;
-        for (auto i = start; i < scratch_.size(); ++i) {
-            auto& stamp = stamps_[scratch_[i].key];
+        for (auto i = begin; i < end; ++i) {
+            auto& stamp = stamps_[cells_[i].key];
             if (stamp == serial_) return true;
             stamp = serial_;
         }
@@ -256,21 +288,21 @@ private:
     }
 
     // A repeated key keeps its first place and its last value, as writing the members one after
-    // another into a map would.
-    std::uint32_t keepLastOfRepeatedKeys(std::uint32_t start) {
+    // another into a map would. Compacts the range in place; returns the member count.
+    std::uint32_t keepLastOfRepeatedKeys(std::uint32_t begin, std::uint32_t end) {
         ++serial_;
-        const auto begin = cellCount_;
-        for (auto i = start; i < scratch_.size(); ++i) {
-            const auto key = scratch_[i].key;
+        auto write = begin;
+        for (auto i = begin; i < end; ++i) {
+            const auto key = cells_[i].key;
             if (stamps_[key] == serial_) {
-                cells_[places_[key]] = scratch_[i];
+                cells_[places_[key]] = cells_[i];
                 continue;
             }
             stamps_[key] = serial_;
-            places_[key] = static_cast<std::uint32_t>(cellCount_);
-            cells_[cellCount_++] = scratch_[i];
+            places_[key] = write;
+            cells_[write++] = cells_[i];
         }
-        return static_cast<std::uint32_t>(cellCount_ - begin);
+        return write - begin;
     }
 
     // Objects of one document mostly repeat the same keys in the same order, so the key that
@@ -290,11 +322,9 @@ private:
         return found->second;
     }
 
-    // The scratch stack holds the root cell alone; it goes last. Key names move out of the
-    // parser's buffer into the document.
+    // Key names move out of the parser's buffer into the document.
     void finish() {
-        if (scratch_.size() != 1 || !frames_.empty() || cellCount_ >= cellCapacity_) overflow();
-        cells_[cellCount_++] = scratch_.back();
+        if (!rootWritten_ || !frames_.empty()) overflow();
         arena_.cellCount_ = cellCount_;
         arena_.charCount_ = charCount_;
         arena_.keyNames_.reserve(names_.size());
@@ -313,7 +343,7 @@ private:
     char* chars_;
     std::size_t charCount_ = 0;
     std::size_t charCapacity_;
-    std::vector<JsonArena::Cell> scratch_;
+    bool rootWritten_ = false;
     std::vector<Frame> frames_;
     std::unordered_map<std::string_view, std::uint32_t> ids_;  // views into the parser's strings
     std::vector<std::string_view> names_;

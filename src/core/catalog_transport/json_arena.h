@@ -43,7 +43,7 @@ public:
     JsonArena& operator=(const JsonArena&) = delete;
 
     const Cell& cell(std::uint32_t index) const { return cells_.data()[index]; }
-    std::uint32_t root() const { return static_cast<std::uint32_t>(cellCount_ - 1); }
+    std::uint32_t root() const { return 0; }
     std::string_view text(const Cell& cell) const { return {chars_.data() + cell.range.begin, cell.range.count}; }
     const std::string& keyName(std::uint32_t key) const { return keyNames_[key]; }
     // The key's number, or kNoKey when no object of the document has it.

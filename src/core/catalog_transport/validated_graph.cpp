@@ -1,7 +1,8 @@
 #include "core/catalog_transport/validated_graph.h"
 
 #include <cmath>
-#include <unordered_set>
+#include <algorithm>
+#include <unordered_map>
 
 #include "core/catalog_transport/simdjson_reading.h"
 #include "core/common/pos_exception.h"
@@ -20,11 +21,10 @@ class GraphChecker {
 public:
     explicit GraphChecker(std::size_t expectedNodes) {
         data_.nodes.reserve(expectedNodes);
-        data_.refs.reserve(expectedNodes);
+        // Nodes hold two to three references on average; room never touched costs no memory.
+        data_.refs.reserve(4 * expectedNodes);
         data_.scalars.reserve(expectedNodes);
-        depth_.reserve(expectedNodes);
-        values_.reserve(expectedNodes);
-        bytes_.reserve(expectedNodes);
+        figures_.reserve(expectedNodes);
     }
     explicit GraphChecker(ValidatedGraph::Data data) : data_(std::move(data)) {}
 
@@ -37,8 +37,9 @@ public:
             if (estimate > kMaxExpandedBytes) fail("scalar bytes");
         }
         data_.nodes.push_back({ValidatedGraph::kScalar, static_cast<std::uint32_t>(data_.scalars.size()), 0});
+        const bool text = value.isString();
         data_.scalars.push_back(std::move(value));
-        record(1, 1, estimate);
+        record(1, 1, estimate, text);
     }
 
     // tag is 1 or 2; an object with a dangling key is refused by the reader before this.
@@ -50,7 +51,7 @@ public:
         depthNow_ = 1;
         valuesNow_ = 1;
         bytesNow_ = 2;
-        keys_.clear();
+        ++object_;
     }
 
     // reference is empty when the element was not an integer.
@@ -59,9 +60,10 @@ public:
         if (!reference || *reference < 0 || *reference >= current_) fail("reference");
         const auto r = static_cast<std::uint32_t>(*reference);
         if (tag_ == ValidatedGraph::kObject && position_ % 2 == 1) {
-            const auto& key = data_.nodes[r];
-            if (key.tag != ValidatedGraph::kScalar || !data_.scalars[key.begin].isString()) fail("key");
-            if (!keys_.insert(data_.scalars[key.begin].asString()).second) fail("key");
+            if (!figures_[r].text) fail("key");
+            auto& seen = keySeen_[keyNumber(r)];
+            if (seen == object_) fail("key");
+            seen = object_;
         }
         accumulate(r);
         data_.refs.push_back(r);
@@ -69,7 +71,7 @@ public:
 
     void endContainer() {
         data_.nodes.push_back({tag_, begin_, static_cast<std::uint32_t>(data_.refs.size() - begin_)});
-        record(depthNow_, valuesNow_, bytesNow_);
+        record(depthNow_, valuesNow_, bytesNow_, false);
     }
 
     // Re-checks nodes already held in memory (figures, keys and references).
@@ -78,6 +80,10 @@ public:
         const auto refs = std::move(data_.refs);
         auto scalars = std::move(data_.scalars);
         data_ = {};
+        data_.nodes.reserve(nodes.size());
+        data_.refs.reserve(refs.size());
+        data_.scalars.reserve(scalars.size());
+        figures_.reserve(nodes.size());
         for (const auto& node : nodes) {
             if (node.tag == ValidatedGraph::kScalar) {
                 addScalar(std::move(scalars[node.begin]));
@@ -117,26 +123,48 @@ public:
 
 private:
     void accumulate(std::uint32_t child) {
-        const auto n = values_[child];
-        const auto b = bytes_[child];
+        const auto& figures = figures_[child];
+        const auto n = figures.values;
+        const auto b = figures.bytes;
         if (valuesNow_ + n > kMaxExpandedValues || bytesNow_ + b + 1 > kMaxExpandedBytes) fail("expansion limit");
-        depthNow_ = std::max<int>(depthNow_, depth_[child] + 1);
+        depthNow_ = std::max<int>(depthNow_, figures.depth + 1);
         valuesNow_ += n;
         bytesNow_ += b + 1;
     }
 
-    void record(int depth, std::uint64_t values, std::uint64_t bytes) {
+    void record(int depth, std::uint64_t values, std::uint64_t bytes, bool text) {
         if (depth > kMaxGraphDepth) fail("depth");
-        depth_.push_back(static_cast<std::uint8_t>(depth));
-        values_.push_back(values);
-        bytes_.push_back(bytes);
+        figures_.push_back({values, bytes, kNoKeyNumber, static_cast<std::uint8_t>(depth), text});
     }
 
+    static constexpr std::uint32_t kNoKeyNumber = 0xFFFFFFFF;
+
+    // What the check keeps of each node, side by side so that a reference costs one memory access:
+    // its expanded size, whether it is a text scalar, and its number as a key once used as one.
+    struct Figures {
+        std::uint64_t values;
+        std::uint64_t bytes;
+        std::uint32_t keyNumber;
+        std::uint8_t depth;
+        bool text;
+    };
+
     ValidatedGraph::Data data_;
-    std::vector<std::uint8_t> depth_;
-    std::vector<std::uint64_t> values_;
-    std::vector<std::uint64_t> bytes_;
-    std::unordered_set<std::string_view> keys_;
+    std::vector<Figures> figures_;
+    // Key strings numbered once per document, so that checking an object's keys for a repeat
+    // takes no allocation; per number the last object seen with it.
+    std::uint32_t keyNumber(std::uint32_t node) {
+        auto& number = figures_[node].keyNumber;
+        if (number == kNoKeyNumber) {
+            const auto& text = data_.scalars[data_.nodes[node].begin].asString();
+            number = keyNumbers_.try_emplace(text, static_cast<std::uint32_t>(keyNumbers_.size())).first->second;
+            if (number >= keySeen_.size()) keySeen_.push_back(0);
+        }
+        return number;
+    }
+    std::unordered_map<std::string, std::uint32_t> keyNumbers_;
+    std::vector<std::uint32_t> keySeen_;
+    std::uint32_t object_ = 0;
     std::uint8_t tag_ = 0;
     std::uint32_t current_ = 0;
     std::uint32_t begin_ = 0;
