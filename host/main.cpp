@@ -13,7 +13,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     int argc = 0;
     QGuiApplication app(argc, nullptr);
     norvek::host::Win32NativeWindowApi api;
-    return norvek::host::runHost(api);
+    return norvek::host::runHost(api, QStringLiteral("data"), {}, norvek::host::applicationDataFolder());
 }
 #else
 #include <QDir>
@@ -56,9 +56,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     norvek::host::QtNativeWindowApi api(int(original.size()), original.data());
 #if NORVEK_DEVELOPMENT_HOOKS
-    return norvek::host::runHost(api, QStringLiteral("data"), scheduleScreenshot);
+    return norvek::host::runHost(api, QStringLiteral("data"), scheduleScreenshot,
+                                 norvek::host::applicationDataFolder());
 #else
-    return norvek::host::runHost(api);
+    return norvek::host::runHost(api, QStringLiteral("data"), {}, norvek::host::applicationDataFolder());
 #endif
 }
 #endif

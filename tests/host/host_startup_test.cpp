@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "engine/standard_method_codec.h"
 #include "host/engine_window.h"
 #include "host/host_startup.h"
+#include "host/single_instance_lock.h"
 #include "scripted_native_window_api.h"
 
 using namespace norvek::host;
@@ -35,7 +42,103 @@ private:
     QLibrary library_;
 };
 
+// Qt judges a lock stale when its owner's executable name differs from the application name
+// written into it; the test program must look like what it plays, a live terminal process.
+class NamedAsExecutable {
+public:
+    NamedAsExecutable() : previous_(QCoreApplication::applicationName()) {
+        QCoreApplication::setApplicationName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    }
+    ~NamedAsExecutable() { QCoreApplication::setApplicationName(previous_); }
+
+private:
+    QString previous_;
+};
+
+// A lock file as a terminal process that has since died left it.
+void leaveLockOfDeadProcess(const QString& folder) {
+    QProcess finished;
+    finished.start("true");
+    ASSERT_TRUE(finished.waitForStarted());
+    const qint64 pid = finished.processId();
+    ASSERT_TRUE(finished.waitForFinished());
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(SingleInstanceLock::kFileName));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::number(pid) + "\npos\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+}
+
 }  // namespace
+
+TEST(HostStartup, ASecondStartOnAHeldDataFolderExitsHavingStartedNothing) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<SingleInstanceLock>(const QString&)> before;
+        int code;
+    } cases[] = {
+        {"folder free", [](const QString&) { return nullptr; }, 0},
+        {"lock left by a process that died",
+         [](const QString& folder) {
+             leaveLockOfDeadProcess(folder);
+             return nullptr;
+         },
+         0},
+        {"held by a running terminal",
+         [](const QString& folder) {
+             auto held = std::make_unique<SingleInstanceLock>(folder);
+             EXPECT_TRUE(held->acquire());
+             return held;
+         },
+         kAlreadyRunningExitCode},
+    };
+    NamedAsExecutable named;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir temporary;
+        const QString folder = QDir(temporary.path()).filePath("pos");
+        const auto held = c.before(folder);
+        TestApp app;
+        app.configure(0, true);
+        ScriptedNativeWindowApi api;
+
+        EXPECT_EQ(runHost(api, NORVEK_TEST_APP_DATA_DIR, {}, folder), c.code);
+        const bool started = c.code == 0;
+        EXPECT_EQ(api.called("initializeCom"), started);
+        EXPECT_EQ(api.created.size(), started ? 1u : 0u);
+        // The lock goes with the process that held it, and only with that one.
+        EXPECT_EQ(QFileInfo::exists(QDir(folder).filePath(SingleInstanceLock::kFileName)), !started);
+    }
+}
+
+TEST(HostStartup, ASecondPosProcessSaysWhyAndExitsWithItsOwnCode) {
+    QTemporaryDir home;
+    const QString dataFolder = QDir(home.path()).filePath("pos");  // the application data folder of `pos`
+    auto run = [&] {
+        QProcess pos;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_DATA_HOME", home.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        pos.setProcessEnvironment(environment);
+        pos.setWorkingDirectory(home.path());  // no "data" folder: a start that goes on fails with 1
+        pos.start(NORVEK_POS_EXECUTABLE, {});
+        EXPECT_TRUE(pos.waitForFinished(30'000));
+        return std::pair{pos.exitCode(), QString::fromLocal8Bit(pos.readAllStandardError())};
+    };
+
+    NamedAsExecutable named;
+    {
+        SingleInstanceLock running(dataFolder);
+        ASSERT_TRUE(running.acquire());
+        const auto [code, errors] = run();
+        EXPECT_EQ(code, kAlreadyRunningExitCode);
+        EXPECT_TRUE(errors.contains("another POS is already running")) << errors.toStdString();
+        EXPECT_TRUE(errors.contains(dataFolder)) << errors.toStdString();
+    }
+    const auto [code, errors] = run();
+    EXPECT_EQ(code, 1);
+    EXPECT_FALSE(errors.contains("already running")) << errors.toStdString();
+}
 
 TEST(HostStartup, ClosingThroughTheWindowChannelEndsWithExitCodeZero) {
     TestApp app;

@@ -124,8 +124,8 @@ QCoro::Task<HttpResponse> DeviceHttpTransport::send(HttpRequest request, HttpSen
     const ClientPtr client = takeClient(origin);
     client->idleTimer = 0;
     ++client->activeRequests;
-    const auto exchange =
-        HttpExchange::start(*client->http, request, HttpExchange::Mode::buffered, std::move(options.onResponseStatus));
+    const auto exchange = HttpExchange::start(*client->http, request, HttpExchange::Mode::buffered,
+                                              std::move(options.onResponseStatus), options.maxBodyBytes);
     // The release runs when the request ends, whether or not anyone still waits for it.
     exchange->bodyStage().onOpen([self = self_, origin, client] {
         if (*self) (*self)->release(origin, client);

@@ -19,6 +19,9 @@ struct HttpSendOptions {
     std::optional<std::chrono::milliseconds> headerTimeout = std::nullopt;
     // Limit of the wait for the body, counted from the arrival of the headers.
     std::optional<std::chrono::milliseconds> bodyTimeout = std::nullopt;
+    // Most bytes of body kept; a longer body fails the request with HttpBodyTooLargeException
+    // and its connection is dropped. None: no limit.
+    std::optional<std::size_t> maxBodyBytes = std::nullopt;
     // Called once with the status, before the body is read; not when no reply came. It may run
     // after the caller stopped waiting (a time-out), so it must not capture the caller's locals.
     std::function<void(int)> onResponseStatus = nullptr;
@@ -33,6 +36,8 @@ class DeviceHttpTransport {
 public:
     static constexpr std::size_t kMaxIdleClients = 4;
     static constexpr std::chrono::milliseconds kIdleTimeout{60'000};
+    // The body limit for device calls that read a JSON answer whole.
+    static constexpr std::size_t kMaxBodyBytes = 16 * 1024 * 1024;
     using ClientFactory = std::function<std::unique_ptr<QNetworkAccessManager>()>;
 
     // The application's transport, made on first use and never closed.
@@ -46,7 +51,9 @@ public:
     // A request with the body text as UTF-8 (see HttpRequest::setBodyText), without limits.
     QCoro::Task<HttpResponse> request(std::string method, QUrl url, HttpHeaders headers,
                                       std::optional<std::string> body = std::nullopt);
-    // Throws HttpClientException or HttpTimeoutException. An HTTP status is no failure.
+    // Throws HttpClientException, HttpTimeoutException, HttpBodyTooLargeException or
+    // HttpHeaderRefusedException (nothing sent), or the error of `onResponseStatus`. An HTTP
+    // status is no failure.
     QCoro::Task<HttpResponse> send(HttpRequest request, HttpSendOptions options = {});
 
     // Scheme, host and, when the URL names one, port.

@@ -74,7 +74,11 @@ QCoro::Task<nlohmann::json> DeviceManagementClient::request(
     const std::string sessionToken = session.employeeSessionToken().value_or("");
     HttpResponse response;
     try {
-        auto sending = transport_.send(std::move(request), {.headerTimeout = kHeaderTimeout});
+        // An endless or huge body must not grow memory without end: the body has its own limit
+        // in time and size, like the other device calls.
+        auto sending = transport_.send(std::move(request), {.headerTimeout = kHeaderTimeout,
+                                                            .bodyTimeout = kBodyTimeout,
+                                                            .maxBodyBytes = DeviceHttpTransport::kMaxBodyBytes});
         response = co_await sending;
     } catch (...) {
         throw ManagementException(kUnconfirmed, true);

@@ -31,6 +31,7 @@ private:
 class DeviceManagementClient {
 public:
     static constexpr std::chrono::milliseconds kHeaderTimeout{30'000};
+    static constexpr std::chrono::milliseconds kBodyTimeout{30'000};
 
     DeviceManagementClient(DeviceConnection connection, std::string basePath,
                            DeviceHttpTransport& transport = DeviceHttpTransport::shared(),

@@ -1,6 +1,10 @@
 #include "core/network/http_exchange.h"
 
+#include <QIODevice>
 #include <QNetworkRequest>
+
+#include <algorithm>
+#include <cstring>
 
 namespace norvek::core {
 namespace {
@@ -57,20 +61,72 @@ QNetworkRequest toNetworkRequest(const HttpRequest& request) {
     return out;
 }
 
+// Methods the HTTP client may send again by itself when a kept-alive connection drops:
+// sending them twice has the effect of sending them once.
+bool isIdempotent(const std::string& method) {
+    return method == "GET" || method == "HEAD" || method == "OPTIONS" || method == "PUT" || method == "DELETE" ||
+           method == "TRACE";
+}
+
+// The body of a request that must not be sent twice. Qt's HTTP client re-sends a request on
+// its own when the connection drops before the answer (a kept-alive connection the server
+// closed meanwhile); it rewinds the body first, and this body refuses to rewind, so the
+// request fails instead (ContentReSendError). A redirect that keeps the body (307, 308) is
+// refused the same way: while following one the client was seen to send the first request
+// twice on its connection.
+class SendOnceBody final : public QIODevice {
+public:
+    explicit SendOnceBody(const QByteArray& bytes) : bytes_(bytes) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes_.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* out, qint64 maximum) override {
+        const qint64 count = std::min(maximum, bytes_.size() - pos());
+        if (count <= 0) return 0;
+        std::memcpy(out, bytes_.constData() + pos(), static_cast<std::size_t>(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+};
+
+QNetworkReply* sendOn(QNetworkAccessManager& client, const HttpRequest& request) {
+    const QNetworkRequest prepared = toNetworkRequest(request);
+    const QByteArray method = QByteArray::fromStdString(request.method);
+    if (isIdempotent(request.method)) return client.sendCustomRequest(prepared, method, request.body);
+    auto* body = new SendOnceBody(request.body);
+    QNetworkReply* reply = client.sendCustomRequest(prepared, method, body);
+    body->setParent(reply);  // it must live as long as the reply reads it
+    return reply;
+}
+
 }  // namespace
 
 std::shared_ptr<HttpExchange> HttpExchange::start(QNetworkAccessManager& client, const HttpRequest& request, Mode mode,
-                                                  std::function<void(int)> onResponseStatus) {
+                                                  std::function<void(int)> onResponseStatus,
+                                                  std::optional<std::size_t> maxBodyBytes) {
     std::shared_ptr<HttpExchange> exchange(new HttpExchange());
     exchange->mode_ = mode;
     exchange->onResponseStatus_ = std::move(onResponseStatus);
+    exchange->maxBodyBytes_ = maxBodyBytes;
     try {
         if (!request.url.isValid() || request.url.host().isEmpty()) {
             throw HttpClientException(QNetworkReply::ProtocolUnknownError, "The request address is not valid.", false);
         }
-        QNetworkReply* reply = client.sendCustomRequest(toNetworkRequest(request),
-                                                        QByteArray::fromStdString(request.method), request.body);
+        requireSafeHeaders(request.headers);
+        QNetworkReply* reply = sendOn(client, request);
         exchange->reply_ = reply;
+        if (mode == Mode::buffered) {
+            // The client's network thread would otherwise take in the body as fast as it comes,
+            // whatever this thread has read: a bounded buffer holds it back.
+            if (maxBodyBytes) reply->setReadBufferSize(qint64(std::min<std::size_t>(*maxBodyBytes + 1, 1 << 20)));
+            // Read as it arrives, so the limit holds for what is kept, not only at the end.
+            QObject::connect(reply, &QNetworkReply::readyRead, reply, [exchange] { exchange->onReadyRead(); });
+        }
         // The reply's connections hold the exchange alive until the reply is deleted; the
         // exchange holds the reply weakly.
         QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [exchange] { exchange->onMetaData(); });
@@ -101,7 +157,25 @@ void HttpExchange::onMetaData() {
         cancel();
         return;
     }
-    if (onResponseStatus_) onResponseStatus_(statusCode_);
+    if (!onResponseStatus_) return;
+    // The caller's code runs inside a signal of the reply: its error must end this exchange,
+    // never reach the event loop.
+    try {
+        onResponseStatus_(statusCode_);
+    } catch (...) {
+        abandon(std::current_exception());
+    }
+}
+
+void HttpExchange::onReadyRead() {
+    if (!reply_ || ended_.isOpen()) return;
+    // The body of a redirect that is followed is not the answer; the client drops it itself.
+    if (!hasHeaders_) return;
+    body_ += reply_->readAll();
+    if (maxBodyBytes_ && static_cast<std::size_t>(body_.size()) > *maxBodyBytes_) {
+        body_.clear();
+        abandon(std::make_exception_ptr(HttpBodyTooLargeException(*maxBodyBytes_)));
+    }
 }
 
 void HttpExchange::onFinished() {
@@ -112,10 +186,18 @@ void HttpExchange::onFinished() {
     // A redirect to another origin is not followed: it is the answer.
     const bool refusedRedirect =
         hasHeaders_ && statusCode_ >= 300 && statusCode_ < 400 && error == QNetworkReply::InsecureRedirectError;
-    if (error != QNetworkReply::NoError && !refusedRedirect && !(hasHeaders_ && error == errorForStatus(statusCode_))) {
+    if (error == QNetworkReply::ContentReSendError && !hasHeaders_) {
+        // The request was not one to send twice: the connection dropped before any answer, or
+        // a redirect asked for the body again. To the caller both are a connection lost.
+        fail(std::make_exception_ptr(HttpClientException(
+            QNetworkReply::RemoteHostClosedError,
+            "The request was not sent again after its connection closed or a redirect asked for it.", false)));
+    } else if (error != QNetworkReply::NoError && !refusedRedirect &&
+               !(hasHeaders_ && error == errorForStatus(statusCode_))) {
         fail(std::make_exception_ptr(HttpClientException(error, reply->errorString().toStdString(), hasHeaders_)));
     } else if (mode_ == Mode::buffered) {
-        body_ = reply->readAll();
+        onReadyRead();
+        if (ended_.isOpen()) return;  // over the limit: already failed and dropped
     }
     if (mode_ == Mode::buffered || failure_) {
         reply_ = nullptr;
@@ -128,6 +210,16 @@ void HttpExchange::fail(std::exception_ptr failure) {
     failure_ = std::move(failure);
     headers_.open();
     ended_.open();
+}
+
+void HttpExchange::abandon(std::exception_ptr failure) {
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    fail(std::move(failure));
+    if (!reply) return;
+    // Its later signals (the abort's own "finished" among them) find no reply here and stop.
+    reply->abort();
+    reply->deleteLater();
 }
 
 HttpResponse HttpExchange::response() const { return HttpResponse{statusCode_, responseHeaders_, body_}; }

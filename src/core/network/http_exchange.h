@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace norvek::core {
 
@@ -19,9 +20,15 @@ class HttpExchange {
 public:
     enum class Mode { buffered, streamed };
 
-    // Never throws: a failure to start becomes the exchange's failure.
+    // Never throws: a failure to start (an invalid address, a header with CR, LF or NUL)
+    // becomes the exchange's failure, with nothing sent. A buffered body longer than
+    // `maxBodyBytes` fails the exchange with HttpBodyTooLargeException and drops the reply.
+    // A throwing `onResponseStatus` fails the exchange with its error. A request that is not
+    // idempotent is never sent a second time by the HTTP client on its own: when the connection
+    // drops before any answer, the exchange fails and the caller's own retry rules decide.
     static std::shared_ptr<HttpExchange> start(QNetworkAccessManager& client, const HttpRequest& request, Mode mode,
-                                               std::function<void(int)> onResponseStatus = {});
+                                               std::function<void(int)> onResponseStatus = {},
+                                               std::optional<std::size_t> maxBodyBytes = std::nullopt);
     ~HttpExchange();
 
     // Opens when the headers arrived or the exchange failed before them.
@@ -46,12 +53,16 @@ public:
 private:
     HttpExchange() = default;
     void onMetaData();
+    void onReadyRead();
     void onFinished();
     void fail(std::exception_ptr failure);
+    // Fails the exchange and drops the reply unread.
+    void abandon(std::exception_ptr failure);
 
     Mode mode_ = Mode::buffered;
     QPointer<QNetworkReply> reply_;
     std::function<void(int)> onResponseStatus_;
+    std::optional<std::size_t> maxBodyBytes_;
     AsyncLatch headers_;
     AsyncLatch ended_;
     bool hasHeaders_ = false;

@@ -46,6 +46,24 @@ HttpClientException::HttpClientException(QNetworkReply::NetworkError error, std:
       detail_(std::move(detail)),
       receivedHeaders_(receivedHeaders) {}
 
+HttpHeaderRefusedException::HttpHeaderRefusedException(std::string headerName)
+    : PosException("A request header holds a line break or a NUL character; the request was not sent.",
+                   "HTTP_HEADER_REFUSED"),
+      headerName_(std::move(headerName)) {}
+
+bool isSafeHeaderText(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; }
+
+void requireSafeHeaders(const HttpHeaders& headers) {
+    for (const auto& [name, value] : headers) {
+        // Only a safe name goes into the error: the caller may log it.
+        if (!isSafeHeaderText(name)) throw HttpHeaderRefusedException("");
+        if (!isSafeHeaderText(value)) throw HttpHeaderRefusedException(name);
+    }
+}
+
+HttpBodyTooLargeException::HttpBodyTooLargeException(std::size_t limit)
+    : PosException(networkFailureSentence(NetworkFailureKind::unreadable, "complete the request.")), limit_(limit) {}
+
 HttpTimeoutException::HttpTimeoutException(std::chrono::milliseconds limit)
     : PosException(networkFailureSentence(NetworkFailureKind::unreachable, "complete the request.")), limit_(limit) {}
 

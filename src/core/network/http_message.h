@@ -56,6 +56,32 @@ private:
     bool receivedHeaders_;
 };
 
+// A header name or value holds CR, LF or NUL: sent, it would end its line early and add lines
+// (or a whole request) of its own. Such a request is never sent.
+class HttpHeaderRefusedException : public PosException {
+public:
+    explicit HttpHeaderRefusedException(std::string headerName);
+    const std::string& headerName() const { return headerName_; }
+
+private:
+    std::string headerName_;
+};
+
+// False for a text with CR, LF or NUL.
+bool isSafeHeaderText(std::string_view text);
+// Throws HttpHeaderRefusedException for the first header whose name or value is not safe.
+void requireSafeHeaders(const HttpHeaders& headers);
+
+// The reply grew past the body limit its caller gave; the rest was not read.
+class HttpBodyTooLargeException : public PosException {
+public:
+    explicit HttpBodyTooLargeException(std::size_t limit);
+    std::size_t limit() const { return limit_; }
+
+private:
+    std::size_t limit_;
+};
+
 // A time limit of the caller's wait passed; the request itself may still go on.
 class HttpTimeoutException : public PosException {
 public:

@@ -1,5 +1,7 @@
 #include "core/observability/http_pos_client_error_client.h"
 
+#include "core/network/http_message.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -49,6 +51,10 @@ HttpPosClientErrorClient::HttpPosClientErrorClient(DeviceConnection connection) 
 
 QCoro::Task<void> HttpPosClientErrorClient::report(PosClientErrorEvent event) {
     const QUrl url = deviceApiUri(connection_, kPath);
+    // A credential with a line break would add header lines of its own: never send it.
+    if (!isSafeHeaderText(connection_.apiKey) || !isSafeHeaderText(connection_.deviceType)) {
+        throw PosClientErrorDeliveryException("Client error request has an invalid header.", url);
+    }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json; charset=utf-8");
     request.setRawHeader("X-API-Key", QByteArray::fromStdString(connection_.apiKey));

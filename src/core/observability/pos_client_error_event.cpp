@@ -2,7 +2,7 @@
 
 #include "core/common/pos_exception.h"
 
-#include <regex>
+#include <algorithm>
 #include <set>
 
 namespace norvek::core {
@@ -10,23 +10,47 @@ namespace {
 
 constexpr char kInvalid[] = "POS client error event is invalid.";
 
-const std::regex& releasePattern() {
-    static const std::regex pattern(R"(^(?:unversioned|\d+\.\d+\.\d+(?:-[0-9A-Za-z.-]{1,48})?)$)");
-    return pattern;
+// Plain scans, no regular expressions: these texts come back from stored files, and a regex
+// match recurses once per character.
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// One or more digits from `at`; false when there is none.
+bool skipDigits(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at > start;
 }
 
-const std::regex& errorTypePattern() {
-    static const std::regex pattern(R"(^[A-Za-z_$][A-Za-z0-9_.$]{0,79}$)");
-    return pattern;
+// "unversioned", or major.minor.patch with an optional "-" suffix of 1 to 48 characters from
+// [0-9A-Za-z.-].
+bool isReleaseText(std::string_view text) {
+    if (text == "unversioned") return true;
+    std::size_t at = 0;
+    for (int part = 0; part < 3; ++part) {
+        if (part > 0 && (at >= text.size() || text[at++] != '.')) return false;
+        if (!skipDigits(text, at)) return false;
+    }
+    if (at == text.size()) return true;
+    if (text[at++] != '-') return false;
+    const std::string_view suffix = text.substr(at);
+    if (suffix.empty() || suffix.size() > 48) return false;
+    return std::all_of(suffix.begin(), suffix.end(),
+                       [](char c) { return isDigit(c) || isLetter(c) || c == '.' || c == '-'; });
 }
 
-const std::regex& eventIdPattern() {
-    static const std::regex pattern("^[a-f0-9]{64}$");
-    return pattern;
+// A letter, "_" or "$", then up to 79 of letters, digits, "_", "." and "$".
+bool isErrorTypeText(std::string_view text) {
+    if (text.empty() || text.size() > 80) return false;
+    if (!isLetter(text[0]) && text[0] != '_' && text[0] != '$') return false;
+    return std::all_of(text.begin() + 1, text.end(),
+                       [](char c) { return isLetter(c) || isDigit(c) || c == '_' || c == '.' || c == '$'; });
 }
 
-bool matches(std::string_view text, const std::regex& pattern) {
-    return std::regex_match(text.begin(), text.end(), pattern);
+// 64 lower-case hexadecimal digits.
+bool isEventIdText(std::string_view text) {
+    return text.size() == 64 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); });
 }
 
 template <class Json>
@@ -48,7 +72,7 @@ PosClientErrorEvent read(const Json& json) {
     if (!version.is_number() || version.template get<double>() != 1.0) throw FormatError(kInvalid);
     PosClientErrorEvent event;
     event.eventId = text(json, "eventId");
-    if (!matches(event.eventId, eventIdPattern())) throw FormatError(kInvalid);
+    if (!isEventIdText(event.eventId)) throw FormatError(kInvalid);
     event.signal = text(json, "signal");
     if (!isPosClientErrorSignal(event.signal)) throw FormatError(kInvalid);
     event.errorType = text(json, "errorType");
@@ -72,9 +96,9 @@ bool isPosClientErrorSignal(std::string_view signal) {
            signal == kPosOrderIdentityAllocationErrorSignal || signal == kPosUnclassifiedErrorSignal;
 }
 
-bool matchesPosClientErrorTypePattern(std::string_view type) { return matches(type, errorTypePattern()); }
+bool matchesPosClientErrorTypePattern(std::string_view type) { return isErrorTypeText(type); }
 
-bool matchesPosClientReleasePattern(std::string_view release) { return matches(release, releasePattern()); }
+bool matchesPosClientReleasePattern(std::string_view release) { return isReleaseText(release); }
 
 PosClientErrorEvent PosClientErrorEvent::fromJson(const nlohmann::json& json) { return read(json); }
 

@@ -30,22 +30,27 @@ SecureStorageException unreadable() { return SecureStorageException("A secure st
 
 AesGcmKeyFileProtector::AesGcmKeyFileProtector(std::string keyFilePath) : keyFilePath_(std::move(keyFilePath)) {}
 
+std::optional<Bytes> AesGcmKeyFileProtector::readStoredKey() const {
+    auto stored = readFileIfExists(QString::fromStdString(keyFilePath_));
+    if (!stored) return std::nullopt;
+    if (stored->size() != static_cast<qsizetype>(kKeyLength)) {
+        throw SecureStorageException("The secure storage key is damaged.");
+    }
+    return Bytes(stored->begin(), stored->end());
+}
+
+bool AesGcmKeyFileProtector::needsNewKey() { return !key_ && !readStoredKey(); }
+
 const Bytes& AesGcmKeyFileProtector::key(bool createWhenMissing) {
     if (key_) return *key_;
-    const QString path = QString::fromStdString(keyFilePath_);
-    if (auto stored = readFileIfExists(path)) {
-        if (stored->size() != static_cast<qsizetype>(kKeyLength)) {
-            throw SecureStorageException("The secure storage key is damaged.");
-        }
-        key_ = Bytes(stored->begin(), stored->end());
-        return *key_;
-    }
+    if (auto stored = readStoredKey()) return key_.emplace(std::move(*stored));
     if (!createWhenMissing) throw unreadable();
-    Bytes fresh = secureRandomBytes(kKeyLength);
-    writePrivateFileAtomically(
-        path, QByteArray(reinterpret_cast<const char*>(fresh.data()), static_cast<qsizetype>(fresh.size())));
-    key_ = std::move(fresh);
-    return *key_;
+    const Bytes fresh = secureRandomBytes(kKeyLength);
+    const QByteArray bytes(reinterpret_cast<const char*>(fresh.data()), static_cast<qsizetype>(fresh.size()));
+    if (createPrivateFileExclusively(QString::fromStdString(keyFilePath_), bytes)) return key_.emplace(fresh);
+    // Another process made the key first: seal under that one, never beside it.
+    if (auto stored = readStoredKey()) return key_.emplace(std::move(*stored));
+    throw SecureStorageException("Secure storage could not write its file.");
 }
 
 Bytes AesGcmKeyFileProtector::seal(std::string_view context, std::string_view plain) {

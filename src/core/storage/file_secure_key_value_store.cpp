@@ -5,6 +5,8 @@
 #include "core/storage/windows_data_protection_protector.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcoro/qcorofuture.h>
@@ -15,6 +17,8 @@ namespace norvek::core {
 namespace {
 
 constexpr int kFormatVersion = 1;
+// How long an operation waits for another process's operation on the same file.
+constexpr int kCrossProcessWaitMs = 10'000;
 
 using Entries = std::map<std::string, Bytes>;
 
@@ -42,6 +46,33 @@ void saveEntries(const std::string& path, const Entries& entries) {
     for (const auto& [key, sealed] : entries) stored[key] = base64Encode(sealed);
     const std::string text = nlohmann::ordered_json{{"format", kFormatVersion}, {"entries", stored}}.dump();
     writePrivateFileAtomically(QString::fromStdString(path), QByteArray::fromStdString(text));
+}
+
+// Another process on the same folder (a second terminal started by mistake, a tool) changes
+// the same file: every operation holds this lock file beside it, so a read-modify-write never
+// loses another process's change and only one process ever makes the key. A lock left by a
+// process that died is taken over.
+class CrossProcessLock {
+public:
+    explicit CrossProcessLock(const std::string& filePath) : lock_(QString::fromStdString(filePath) + ".lock") {
+        if (!QDir().mkpath(QFileInfo(QString::fromStdString(filePath)).absolutePath())) {
+            throw SecureStorageException("Secure storage could not create its folder.");
+        }
+        if (!lock_.tryLock(kCrossProcessWaitMs)) {
+            throw SecureStorageException("Secure storage is in use by another process.");
+        }
+    }
+
+private:
+    QLockFile lock_;
+};
+
+// Sealing with a new key would leave the entries sealed under the lost one unreadable for
+// ever; that needs a repair by hand, not a quiet re-key.
+void requireKeyForEntries(SecureEntryProtector& protector, const Entries& entries, const std::string& replaced) {
+    if (entries.size() > entries.count(replaced) && protector.needsNewKey()) {
+        throw SecureStorageException("The secure storage key is missing; its entries can no longer be opened.");
+    }
 }
 
 template <typename T>
@@ -105,6 +136,8 @@ SecureKeyValueStore& SecureKeyValueStore::platformDefault() {
 QCoro::Task<std::optional<std::string>> FileSecureKeyValueStore::read(std::string key) {
     auto future = onWorker([shared = shared_, key]() -> std::optional<std::string> {
         std::scoped_lock guard(shared->lock);
+        if (!QFileInfo::exists(QString::fromStdString(shared->filePath))) return std::nullopt;
+        CrossProcessLock crossProcess(shared->filePath);
         const Entries entries = loadEntries(shared->filePath);
         const auto found = entries.find(key);
         if (found == entries.end()) return std::nullopt;
@@ -116,8 +149,10 @@ QCoro::Task<std::optional<std::string>> FileSecureKeyValueStore::read(std::strin
 QCoro::Task<void> FileSecureKeyValueStore::write(std::string key, std::optional<std::string> value) {
     auto future = onWorker([shared = shared_, key, value] {
         std::scoped_lock guard(shared->lock);
+        CrossProcessLock crossProcess(shared->filePath);
         Entries entries = loadEntries(shared->filePath);
         if (value) {
+            requireKeyForEntries(*shared->protector, entries, key);
             entries[key] = shared->protector->seal(key, *value);
         } else if (entries.erase(key) == 0) {
             return true;
@@ -134,6 +169,8 @@ QCoro::Task<std::map<std::string, std::string>> FileSecureKeyValueStore::readAll
     auto future = onWorker([shared = shared_] {
         std::scoped_lock guard(shared->lock);
         std::map<std::string, std::string> values;
+        if (!QFileInfo::exists(QString::fromStdString(shared->filePath))) return values;
+        CrossProcessLock crossProcess(shared->filePath);
         for (const auto& [key, sealed] : loadEntries(shared->filePath)) {
             values.emplace(key, shared->protector->open(key, sealed));
         }

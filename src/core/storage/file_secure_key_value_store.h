@@ -10,7 +10,8 @@ namespace norvek::core {
 
 // The secure store kept in one file: a JSON map from each key to its sealed entry (base64).
 // Every change rewrites the file through a temporary file and a rename, owner-only. File work
-// runs on a worker thread; a lock keeps overlapping calls from interleaving.
+// runs on a worker thread; a lock keeps overlapping calls of this process from interleaving and
+// a lock file beside the store those of other processes.
 class FileSecureKeyValueStore final : public SecureKeyValueStore {
 public:
     static constexpr const char* kFileName = "norvek_secure_storage.json";

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 namespace norvek::core {
 
@@ -23,6 +27,35 @@ void writePrivateFileAtomically(const QString& path, const QByteArray& contents)
         file.cancelWriting();
         throw SecureStorageException("Secure storage could not write its file.");
     }
+}
+
+bool createPrivateFileExclusively(const QString& path, const QByteArray& contents) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) throw SecureStorageException("Secure storage could not create its folder.");
+    const auto failed = [] { return SecureStorageException("Secure storage could not write its file."); };
+    // Written in full under a temporary name, then linked to its name: a link never replaces
+    // a file, so the name holds either nothing or the complete contents of whoever came first.
+    QTemporaryFile temporary(QDir(folder).filePath(QFileInfo(path).fileName() + QStringLiteral(".XXXXXX")));
+    if (!temporary.open() || !temporary.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        temporary.write(contents) != contents.size() || !temporary.flush()) {
+        throw failed();
+    }
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile::encodeName(temporary.fileName()).toStdString(),
+                                      QFile::encodeName(path).toStdString(), error);
+    if (!error) return true;
+    if (error == std::errc::file_exists) return false;
+    // A file system without links: exclusive creation still lets only one writer win.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (file.exists()) return false;
+        throw failed();
+    }
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(contents) != contents.size() || !file.flush()) {
+        throw failed();
+    }
+    return true;
 }
 
 std::optional<QByteArray> readFileIfExists(const QString& path) {

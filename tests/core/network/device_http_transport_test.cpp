@@ -10,7 +10,9 @@
 
 using namespace std::chrono_literals;
 using norvek::core::DeviceHttpTransport;
+using norvek::core::HttpBodyTooLargeException;
 using norvek::core::HttpClientException;
+using norvek::core::HttpHeaderRefusedException;
 using norvek::core::HttpRequest;
 using norvek::core::HttpResponse;
 using norvek::core::HttpSendOptions;
@@ -320,6 +322,140 @@ TEST_F(TransportTest, EveryHttpStatusIsAnAnswerWithItsBody) {
         EXPECT_EQ(response.statusCode, status);
         if (status != 204 && status != 304) {
             EXPECT_EQ(response.bodyText(), "{\"s\":" + std::to_string(status) + "}");
+        }
+    }
+}
+
+TEST_F(TransportTest, ARequestThatIsNotIdempotentIsNeverSentAgainOnItsOwn) {
+    // The server closes the kept-alive connection as the request arrives, with no answer; a
+    // request sent again would get one.
+    LoopbackHttpServer server;
+    int posts = 0;
+    server.setAnswer([&](const LoopbackHttpServer::Request& request) -> std::optional<QByteArray> {
+        if (request.method == "GET") return LoopbackHttpServer::reply(200, "{}");
+        if (++posts == 1) {
+            server.dropConnection(server.requests().size() - 1);
+            return std::nullopt;
+        }
+        return LoopbackHttpServer::reply(200, R"({"again":true})");
+    });
+    for (const char* method : {"POST", "PATCH"}) {
+        SCOPED_TRACE(method);
+        posts = 0;
+        get(server);  // leaves a kept-alive connection for the request below
+        const auto before = server.requests().size();
+        HttpRequest request{method, server.url("/exchange"), {{"Content-Type", "application/json"}}, R"({"id":1})"};
+        try {
+            waitForResult(transport.send(std::move(request)));
+            ADD_FAILURE() << "the lost answer did not surface";
+        } catch (const HttpClientException& e) {
+            EXPECT_FALSE(e.receivedHeaders());
+            EXPECT_EQ(e.error(), QNetworkReply::RemoteHostClosedError);
+        }
+        spinUntil([] { return false; }, 200);  // a re-send would arrive meanwhile
+        EXPECT_EQ(server.requests().size(), before + 1);
+        EXPECT_EQ(posts, 1);
+    }
+}
+
+TEST_F(TransportTest, ARedirectThatKeepsTheBodyIsNotFollowedForSuchARequest) {
+    LoopbackHttpServer server([](const LoopbackHttpServer::Request& request) -> std::optional<QByteArray> {
+        if (request.target == "/old") return LoopbackHttpServer::reply(307, "", "Location: /new\r\n");
+        return LoopbackHttpServer::reply(200, request.body);
+    });
+    for (const char* method : {"POST", "PATCH"}) {
+        SCOPED_TRACE(method);
+        const auto before = server.requests().size();
+        HttpRequest request{method, server.url("/old"), {{"Content-Type", "application/json"}}, R"({"id":2})"};
+        try {
+            waitForResult(transport.send(std::move(request)));
+            ADD_FAILURE() << "followed";
+        } catch (const HttpClientException& e) {
+            EXPECT_FALSE(e.receivedHeaders());
+        }
+        spinUntil([] { return false; }, 200);
+        ASSERT_EQ(server.requests().size(), before + 1);
+        EXPECT_EQ(server.requests().back().target, "/old");
+    }
+}
+
+TEST_F(TransportTest, AHeaderWithALineBreakOrNulIsRefusedAndNothingIsSent) {
+    struct Case {
+        const char* name;
+        std::string header;
+        std::string value;
+    } cases[] = {
+        {"CR LF in a token", "X-Employee-Session", "tok\r\nX-Injected: 1"},
+        {"LF alone in a key", "X-API-Key", "key\nGET /other HTTP/1.1"},
+        {"CR alone in an entity tag", "If-None-Match", "\"v1\"\r"},
+        {"NUL in a value", "X-API-Key", std::string("key\0rest", 8)},
+        {"CR LF in a name", "X-A\r\nX-B", "1"},
+    };
+    LoopbackHttpServer server;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpRequest request{"POST", server.url("/"), {{"Content-Type", "application/json"}, {c.header, c.value}}, "{}"};
+        try {
+            waitForResult(transport.send(std::move(request)));
+            ADD_FAILURE() << "sent";
+        } catch (const HttpHeaderRefusedException& e) {
+            EXPECT_EQ(e.userMessage(),
+                      "A request header holds a line break or a NUL character; the request was not sent.");
+        }
+    }
+    spinUntil([] { return false; }, 200);
+    EXPECT_EQ(server.connectionCount(), 0);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(TransportTest, AThrowingStatusCallbackFailsItsRequestWithThatError) {
+    LoopbackHttpServer server;
+    auto sending = transport.send(HttpRequest{"GET", server.url(), {}, {}},
+                                  {.onResponseStatus = [](int) { throw std::runtime_error("status handler broke"); }});
+    try {
+        waitForResult(std::move(sending));
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "status handler broke");
+    }
+    // The client was released: it is idle and serves the next request.
+    EXPECT_EQ(transport.openClientCount(), 1u);
+    EXPECT_EQ(get(server).statusCode, 200);
+}
+
+TEST_F(TransportTest, ABodyPastItsLimitFailsAndItsConnectionIsDropped) {
+    LoopbackHttpServer server(LoopbackHttpServer::holdAnswer());
+    constexpr std::size_t kLimit = 256 * 1024;
+    auto sending = transport.send(HttpRequest{"GET", server.url("/endless"), {}, {}}, {.maxBodyBytes = kLimit});
+    ASSERT_TRUE(spinUntil([&] { return server.requests().size() == 1; }));
+    server.streamEndlessly(0);
+    try {
+        waitForResult(std::move(sending));
+        ADD_FAILURE() << "an endless body ended";
+    } catch (const HttpBodyTooLargeException& e) {
+        EXPECT_EQ(e.limit(), kLimit);
+    }
+    // Reading stopped: the client dropped the connection and the server can send no more.
+    ASSERT_TRUE(spinUntil([&] { return server.closedConnectionCount() == 1; }));
+    const qint64 streamed = server.streamedBytes();
+    spinUntil([] { return false; }, 300);
+    EXPECT_EQ(server.streamedBytes(), streamed);
+
+    // A body of exactly the limit is whole.
+    struct Case {
+        std::size_t size;
+        bool fits;
+    } cases[] = {{kLimit, true}, {kLimit + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        server.setAnswer([&](const LoopbackHttpServer::Request&) {
+            return std::optional<QByteArray>(LoopbackHttpServer::reply(200, QByteArray(qsizetype(c.size), 'x')));
+        });
+        auto request = transport.send(HttpRequest{"GET", server.url("/sized"), {}, {}}, {.maxBodyBytes = kLimit});
+        if (c.fits) {
+            EXPECT_EQ(std::size_t(waitForResult(std::move(request)).body.size()), c.size);
+        } else {
+            EXPECT_THROW(waitForResult(std::move(request)), HttpBodyTooLargeException);
         }
     }
 }

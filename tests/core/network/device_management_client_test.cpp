@@ -2,6 +2,8 @@
 #include "core/network/device_management_client.h"
 #include "core/network/employee_session_bridges.h"
 #include "core/network/employee_session_headers.h"
+#include "core/device/device_connection_security_exception.h"
+#include "loopback_http_server.h"
 #include "support/backoffice_sim_fixture.h"
 #include "support/fake_clock.h"
 #include "support/wait_for_result.h"
@@ -183,4 +185,42 @@ TEST(ManagementMutationId, IsTheTimeAndASecureRandomNumber) {
     EXPECT_LE(std::stoull(match[1]), 4294967295ULL);
     ASSERT_TRUE(std::regex_match(b, shape)) << b;
     EXPECT_NE(a, b);
+}
+
+TEST_F(ManagementClientTest, AnEndlessBodyEndsAtTheBodyLimitOrTheBodyTimeOut) {
+    struct Case {
+        const char* name;
+        bool trickle;  // one piece of body, then nothing: only the time-out ends it
+    } cases[] = {{"as fast as it can be read", false}, {"one piece and then silence", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        norvek::testing::LoopbackHttpServer server(norvek::testing::LoopbackHttpServer::holdAnswer());
+        auto looped = connection();
+        looped.apiBaseUrl = server.url("/").toString().toStdString();
+        const DeviceManagementClient endless(looped, "/devices/online/manage", transport, clock);
+        auto request = endless.request(session(), "GET", "/suppliers");
+        ASSERT_TRUE(norvek::testing::spinUntil([&] { return server.requests().size() == 1; }));
+        if (c.trickle) {
+            server.respond(0, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100\r\n\r\n{");
+            norvek::testing::spinUntil([] { return false; }, 100);
+            EXPECT_FALSE(request.isReady());
+            clock.advance(DeviceManagementClient::kBodyTimeout);
+        } else {
+            server.streamEndlessly(0);
+        }
+        try {
+            waitForResult(std::move(request));
+            ADD_FAILURE() << "an endless body ended";
+        } catch (const ManagementException& e) {
+            EXPECT_EQ(e.userMessage(), kUnconfirmed);
+            EXPECT_TRUE(e.retryable());
+        }
+        if (!c.trickle) {
+            // Reading stopped near the limit: the client dropped the connection.
+            ASSERT_TRUE(norvek::testing::spinUntil([&] { return server.closedConnectionCount() == 1; }, 20'000));
+            const qint64 streamed = server.streamedBytes();
+            norvek::testing::spinUntil([] { return false; }, 300);
+            EXPECT_EQ(server.streamedBytes(), streamed);
+        }
+    }
 }

@@ -78,6 +78,26 @@ public:
         auto& socket = connections_.at(static_cast<std::size_t>(requests_.at(index).connection)).socket;
         if (socket) socket->write(bytes);
     }
+    // Answers request `index` with a chunked body that never ends: a JSON text opened and never
+    // closed, written as fast as the client takes it, until the client drops the connection.
+    void streamEndlessly(std::size_t index) {
+        QPointer<QTcpSocket> socket = connections_.at(static_cast<std::size_t>(requests_.at(index).connection)).socket;
+        if (!socket) return;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const QByteArray piece = QByteArray("{\"data\":[") + QByteArray(64 * 1024, ' ');
+        const QByteArray chunk = QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+        auto more = [this, socket, chunk] {
+            while (socket && socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 1 << 20) {
+                socket->write(chunk);
+                streamed_ += chunk.size();
+            }
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        more();
+    }
+    // Bytes of endless bodies handed to the sockets so far.
+    qint64 streamedBytes() const { return streamed_; }
+
     // Closes the connection of request `index` from the server side.
     void dropConnection(std::size_t index) {
         auto& socket = connections_.at(static_cast<std::size_t>(requests_.at(index).connection)).socket;
@@ -135,6 +155,7 @@ private:
     std::vector<Connection> connections_;
     std::vector<Request> requests_;
     int closed_ = 0;
+    qint64 streamed_ = 0;
 };
 
 }  // namespace norvek::testing

@@ -94,6 +94,27 @@ TEST_F(TelemetryTest, AnythingButAnAcceptanceFails) {
     }
 }
 
+TEST_F(TelemetryTest, NeverSendsACredentialWithALineBreak) {
+    struct Case {
+        const char* name;
+        std::string apiKey;
+        std::string deviceType;
+    } cases[] = {
+        {"CR LF in the key", "device-key-1\r\nX-Injected: 1", "MAIN_POS"},
+        {"LF in the device type", "device-key-1", "MAIN_POS\nX-Injected: 1"},
+        {"NUL in the key", std::string("device-key-1\0x", 14), "MAIN_POS"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bad = connection();
+        bad.apiKey = c.apiKey;
+        bad.deviceType = c.deviceType;
+        EXPECT_THROW(norvek::testing::waitForResult(HttpPosClientErrorClient(bad).report(event())),
+                     PosClientErrorDeliveryException);
+    }
+    EXPECT_TRUE(sim().requestsTo(kPath).isEmpty());
+}
+
 TEST_F(TelemetryTest, RefusesToSendTheKeyOverPlainHttpToAnotherHost) {
     auto c = connection();
     c.apiBaseUrl = "http://backoffice.example.test";

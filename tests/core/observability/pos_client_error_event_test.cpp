@@ -67,6 +67,11 @@ TEST(PosClientErrorEvent, ReadsOnlyTheExactContract) {
         {"unknown signal", with("signal", "network_error")},
         {"type with digit first", with("errorType", "9Lives")},
         {"release 1.3", with("releaseVersion", "1.3")},
+        {"release 1.2.3- without suffix", with("releaseVersion", "1.2.3-")},
+        {"release suffix of 49", with("releaseVersion", "1.2.3-" + std::string(49, 'a'))},
+        {"release of 100,000 digits and two parts", with("releaseVersion", std::string(100'000, '1') + ".2")},
+        {"type of 81", with("errorType", "E" + std::string(80, 'x'))},
+        {"type of 100,000", with("errorType", std::string(100'000, 'x'))},
         {"environment staging", with("environment", "staging")},
         {"time unreadable", with("occurredAt", "later")},
         {"time not text", with("occurredAt", 5)},
@@ -82,6 +87,13 @@ TEST(PosClientErrorEvent, ReadsOnlyTheExactContract) {
         }
     }
     EXPECT_NO_THROW(PosClientErrorEvent::fromJson(with("signal", "unclassified_error")));
+    for (const std::string& release : {std::string("unversioned"), std::string("10.20.30"), std::string("1.2.3-beta.1"),
+                                       std::string("1.2.3-rc-2"), std::string(100'000, '1') + ".2.3"}) {
+        SCOPED_TRACE(release.substr(0, 20));
+        EXPECT_NO_THROW(PosClientErrorEvent::fromJson(with("releaseVersion", release)));
+    }
+    EXPECT_NO_THROW(PosClientErrorEvent::fromJson(with("releaseVersion", "1.2.3-" + std::string(48, 'a'))));
+    EXPECT_NO_THROW(PosClientErrorEvent::fromJson(with("errorType", "$E" + std::string(78, '.'))));
 }
 
 TEST(PosClientErrorReporting, ClassifiesWithFallbacks) {

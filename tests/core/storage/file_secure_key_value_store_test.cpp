@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <nlohmann/json.hpp>
 
@@ -142,4 +143,63 @@ TEST_F(FileSecureStore, TheMemoryStoreAnswersLikeTheFileStore) {
         EXPECT_EQ(waitForResult(store->read("k1")), std::nullopt);
         EXPECT_EQ(waitForResult(store->readAll()), (std::map<std::string, std::string>{{"k2", "v2"}}));
     }
+}
+
+TEST_F(FileSecureStore, TwoProcessesWritingAtOnceKeepEveryEntry) {
+    struct Case {
+        const char* name;
+        bool storeExists;  // false: both processes find no key file and race to make it
+    } cases[] = {{"fresh folder", false}, {"existing store", true}};
+    constexpr int kPerProcess = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dataPath());
+        QFile::remove(keyPath());
+        if (c.storeExists) waitForResult(FileSecureKeyValueStore::inApplicationSupport()->write("norvek_pos_a", "a"));
+        const QString go = QDir(appSupport.path()).filePath(QString("go-%1").arg(c.name));
+
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (const char* prefix : {"first", "second"}) {
+            auto& writer = writers.emplace_back(std::make_unique<QProcess>());
+            writer->start(NORVEK_SECURE_STORE_WRITER, {folder(), prefix, QString::number(kPerProcess), go});
+            ASSERT_TRUE(writer->waitForReadyRead(10'000));  // "ready": it waits for the go file
+        }
+        QFile(go).open(QIODevice::WriteOnly);
+        for (auto& writer : writers) {
+            ASSERT_TRUE(writer->waitForFinished(60'000));
+            EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+        }
+
+        const auto values = waitForResult(FileSecureKeyValueStore::inApplicationSupport()->readAll());
+        EXPECT_EQ(values.size(), 2u * kPerProcess + (c.storeExists ? 1 : 0));
+        for (const char* prefix : {"first", "second"}) {
+            for (int i = 0; i < kPerProcess; ++i) {
+                const std::string key = std::string(prefix) + "_" + std::to_string(i);
+                ASSERT_EQ(values.count(key), 1u) << key;
+                EXPECT_EQ(values.at(key), "value of " + key);
+            }
+        }
+    }
+}
+
+TEST_F(FileSecureStore, AMissingKeyWithEntriesLeftIsAnErrorNeverANewKey) {
+    {
+        auto store = FileSecureKeyValueStore::inApplicationSupport();
+        waitForResult(store->write("norvek_pos_a", "value-a"));
+        waitForResult(store->write("norvek_pos_b", "value-b"));
+    }
+    const QByteArray before = contents(dataPath());
+    QFile::remove(keyPath());
+
+    auto store = FileSecureKeyValueStore::inApplicationSupport();
+    EXPECT_THROW(waitForResult(store->write("norvek_pos_c", "value-c")), SecureStorageException);
+    EXPECT_THROW(waitForResult(store->write("norvek_pos_a", "again")), SecureStorageException);
+    EXPECT_FALSE(QFileInfo::exists(keyPath()));
+    EXPECT_EQ(contents(dataPath()), before);
+
+    // Removing the sealed entries is what lets a new key be made.
+    waitForResult(store->remove("norvek_pos_a"));
+    waitForResult(store->remove("norvek_pos_b"));
+    waitForResult(store->write("norvek_pos_c", "value-c"));
+    EXPECT_EQ(waitForResult(store->read("norvek_pos_c")), "value-c");
 }

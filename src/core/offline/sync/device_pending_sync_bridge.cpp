@@ -2,8 +2,8 @@
 
 #include "core/offline/sync/device_pending_review_exception.h"
 
+#include <algorithm>
 #include <map>
-#include <regex>
 #include <tuple>
 #include <unordered_map>
 
@@ -144,6 +144,18 @@ const std::unordered_map<std::string, std::string>& reasons() {
     return table;
 }
 
+// The action without a trailing version such as "_v2" or ".V10". A plain scan: the action comes
+// from queued records and replies, and a regex match recurses once per character.
+std::string withoutVersionSuffix(std::string_view action) {
+    std::size_t start = action.size();
+    while (start > 0 && action[start - 1] >= '0' && action[start - 1] <= '9') --start;
+    if (start == action.size() || start < 2) return std::string(action);
+    const char v = action[start - 1];
+    const char separator = action[start - 2];
+    if ((v != 'v' && v != 'V') || (separator != '_' && separator != '.')) return std::string(action);
+    return std::string(action.substr(0, start - 2));
+}
+
 }  // namespace
 
 std::string devicePendingReviewKindText(DevicePendingReviewKind kind) {
@@ -194,8 +206,7 @@ QCoro::Task<DevicePendingSyncSummary> DevicePendingSyncBridge::sendForReview(cor
 }
 
 std::string DevicePendingSyncBridge::offlineChangeTitle(std::string_view domain, std::string_view action) {
-    static const std::regex suffix("[_.][vV][0-9]+$");
-    const std::string stripped = std::regex_replace(std::string(action), suffix, "");
+    const std::string stripped = withoutVersionSuffix(action);
     if (auto it = titles().find(stripped); it != titles().end()) return it->second;
     if (auto fromAction = words(stripped); !fromAction.empty()) return sentence(std::move(fromAction));
     if (auto fromDomain = words(domain); !fromDomain.empty()) return sentence(std::move(fromDomain));
@@ -207,8 +218,9 @@ std::optional<std::string> DevicePendingSyncBridge::offlineChangeReason(std::opt
     const std::string text = trimmed(*code);
     if (text.empty()) return std::nullopt;
     if (auto it = reasons().find(text); it != reasons().end()) return it->second;
-    static const std::regex bare("^[A-Z0-9_]+$");
-    if (std::regex_match(text, bare)) return std::nullopt;
+    const bool bare = std::all_of(text.begin(), text.end(),
+                                  [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+    if (bare) return std::nullopt;
     return text;
 }
 

@@ -161,6 +161,29 @@ TEST(OfflineAuthorityVerifier, JudgesTimesWithTheAllowanceAndTheMaximumLife) {
     }
 }
 
+TEST(OfflineAuthorityVerifier, AnEndlessTimeAnswersFalseAndNeverFails) {
+    const std::string endless = "2026-01-01T08:00:00." + std::string(200'000, '9') + "Z";
+    struct Case {
+        const char* member;
+        bool inTimeClockEntry;
+    } cases[] = {{"issuedAt", false}, {"expiresAt", false}, {"clockInAt", true}};
+    Verifier verify;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        auto a = authority();
+        if (c.inTimeClockEntry) {
+            a["activeTimeClockEntry"] = {{"id", "clock-1"},
+                                         {"employeeId", "employee-7"},
+                                         {"branchId", "branch-1"},
+                                         {"clockInAt", endless},
+                                         {"version", 2}};
+        } else {
+            a[c.member] = endless;
+        }
+        EXPECT_FALSE(verify(signedAuthority(a)));
+    }
+}
+
 TEST(OfflineAuthorityVerifier, PermissionsAreSortedForTheSignatureAndMustBeKnownAndDistinct) {
     struct Case {
         const char* name;

@@ -76,10 +76,12 @@ TEST(DevicePendingSyncBridge, OtherConnectionValuesFindNothing) {
 
 TEST(DevicePendingSyncBridge, ChangeTitles) {
     struct Case {
-        const char* domain;
-        const char* action;
-        const char* title;
+        std::string domain;
+        std::string action;
+        std::string title;
     } cases[] = {
+        {"", "offline_sale_v" + std::string(200'000, '9'), "Offline sale"},
+        {"sales", ".V" + std::string(200'000, '7'), "Sales"},
         {"sales", "cash.complete_v2", "Cash sale"},
         {"anything", "cash.complete.V12", "Cash sale"},
         {"inventory", "_v3", "Inventory"},
@@ -91,7 +93,7 @@ TEST(DevicePendingSyncBridge, ChangeTitles) {
         {"inventoryBatch", "", "Inventory batch"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.domain) + "/" + c.action);
+        SCOPED_TRACE(c.domain + "/" + c.action.substr(0, 40));
         EXPECT_EQ(DevicePendingSyncBridge::offlineChangeTitle(c.domain, c.action), c.title);
     }
 }
@@ -110,9 +112,11 @@ TEST(DevicePendingSyncBridge, ChangeReasons) {
         {"SOME_UNKNOWN_CODE_42", std::nullopt},
         {"  The till was closed. ", "The till was closed."},
         {"offline_lower_case", "offline_lower_case"},
+        {std::string(200'000, 'A'), std::nullopt},
+        {std::string(200'000, 'A') + "a", std::string(200'000, 'A') + "a"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.code.value_or("<none>"));
+        SCOPED_TRACE(c.code.value_or("<none>").substr(0, 40));
         std::optional<std::string_view> code;
         if (c.code) code = *c.code;
         EXPECT_EQ(DevicePendingSyncBridge::offlineChangeReason(code), c.reason);
