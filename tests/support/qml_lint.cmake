@@ -16,3 +16,11 @@ if(NORVEK_QMLLINT)
 else()
   message(WARNING "qmllint not found: QML files are not linted")
 endif()
+
+# No hex colour, font size or weight number, or shadow numbers in the app's QML: tokens only
+# (scripts/qml_token_lint). The second test plants each kind of literal and expects a refusal.
+add_test(NAME qml_tokens COMMAND "${PROJECT_SOURCE_DIR}/scripts/qml_token_lint" "${PROJECT_SOURCE_DIR}/src")
+add_test(NAME qml_tokens_catches_literals
+  COMMAND "${CMAKE_COMMAND}" -DLINT=${PROJECT_SOURCE_DIR}/scripts/qml_token_lint
+          -DWORK=${CMAKE_CURRENT_BINARY_DIR}/qml_token_lint_cases -P "${CMAKE_CURRENT_LIST_DIR}/check_qml_token_lint.cmake")
+set_tests_properties(qml_tokens qml_tokens_catches_literals PROPERTIES LABELS "lint" TIMEOUT 60)

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,8 +27,16 @@ struct Size {
 
 constexpr Size kSizes[] = {{"wide", {1280, 720}}, {"narrow", {600, 900}}};
 
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) QTest::qWait(20);
+}
+
+// Writes the scene's picture to `outPath`; a scene with several pages (see GalleryFrame) adds
+// "-p2", "-p3"... pictures beside it. `written` counts the files.
 bool render(QQmlEngine& engine, const QString& scene, bool dark, const Size& size, const QString& outPath,
-            QString& error) {
+            QString& error, int& written) {
     QQmlComponent component(&engine, QUrl(scene));
     if (component.isError()) {
         error = component.errorString();
@@ -52,15 +61,24 @@ bool render(QQmlEngine& engine, const QString& scene, bool dark, const Size& siz
     }
     // Let deferred pushes, entrance animations and layouts finish before the picture.
     const int settleMs = item->property("settleMs").isValid() ? item->property("settleMs").toInt() : 600;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < settleMs) QTest::qWait(20);
-    const QImage image = window.grabWindow();
-    delete item;
-    if (image.isNull() || !image.save(outPath)) {
-        error = QStringLiteral("could not write ") + outPath;
-        return false;
+    settle(settleMs);
+    const int pages = std::max(1, item->property("pageCount").toInt());
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0) {
+            item->setProperty("pageIndex", page);
+            settle(150);
+        }
+        QString path = outPath;
+        if (page > 0) path.replace(QStringLiteral(".png"), QStringLiteral("-p%1.png").arg(page + 1));
+        const QImage image = window.grabWindow();
+        if (image.isNull() || !image.save(path)) {
+            error = QStringLiteral("could not write ") + path;
+            delete item;
+            return false;
+        }
+        ++written;
     }
+    delete item;
     return true;
 }
 
@@ -108,9 +126,7 @@ int main(int argc, char** argv) {
                                          .arg(out, name, dark ? QStringLiteral("dark") : QStringLiteral("light"),
                                               QLatin1String(size.name));
                 QString error;
-                if (render(engine, QStringLiteral("qrc") + path, dark, size, file, error)) {
-                    ++written;
-                } else {
+                if (!render(engine, QStringLiteral("qrc") + path, dark, size, file, error, written)) {
                     ++failed;
                     std::fprintf(stderr, "gallery: %s: %s\n", qPrintable(name), qPrintable(error));
                 }

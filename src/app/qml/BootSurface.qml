@@ -1,10 +1,11 @@
 import QtQuick
+import Norvek.DesignSystem
 
 // The first surface the terminal shows while it starts.
 Rectangle {
     id: surface
     objectName: "boot-surface"
-    color: "#10151c"
+    color: PosColors.palette.shellDark
 
     required property string productName
 
@@ -16,9 +17,8 @@ Rectangle {
             objectName: "boot-product-name"
             anchors.horizontalCenter: parent.horizontalCenter
             text: surface.productName
-            color: "#f4f6f8"
-            font.pixelSize: 48
-            font.weight: Font.DemiBold
+            color: PosColors.theme.filledForeground
+            font: PosColors.theme.font("bootProductName")
         }
     }
 }

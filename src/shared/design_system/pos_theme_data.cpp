@@ -1,5 +1,6 @@
 #include "shared/design_system/pos_theme_data.h"
 
+#include "shared/design_system/pos_component_text_styles.h"
 #include "shared/design_system/pos_fonts.h"
 
 #include <array>
@@ -67,6 +68,38 @@ PosTextStyle PosThemeData::textStyle(const QString& name) const {
     style.letterSpacing = row->letterSpacing;
     style.color = row->display ? displayTextColor() : bodyTextColor();
     return style;
+}
+
+PosTextStyle PosThemeData::componentStyle(const QString& name) const {
+    const auto component = posComponentTextStyle(name);
+    if (!component) return textStyle(name);
+    PosTextStyle style = textStyle(QString::fromLatin1(component->base));
+    style.name = name;
+    style.size = component->size;
+    style.weight = component->weight;
+    if (component->letterSpacing != kBaseSpacing) style.letterSpacing = component->letterSpacing;
+    return style;
+}
+
+QFont PosThemeData::font(const QString& name) const { return componentStyle(name).font(); }
+
+QFont PosThemeData::fontWeighted(const QString& name, int weight) const {
+    PosTextStyle style = componentStyle(name);
+    style.weight = weight;
+    return style.font();
+}
+
+QFont PosThemeData::fontSized(const QString& name, double size) const {
+    PosTextStyle style = componentStyle(name);
+    style.size = size;
+    return style.font();
+}
+
+QFont PosThemeData::fieldFont(double size) const {
+    PosTextStyle style = textStyle(QStringLiteral("bodyMedium"));
+    style.size = size;
+    style.weight = 400;
+    return style.font();
 }
 
 QStringList PosThemeData::textStyleNames() {

@@ -5,6 +5,7 @@
 #include "shared/design_system/pos_text_style.h"
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -53,6 +54,11 @@ class PosThemeData {
     Q_PROPERTY(QColor inputFill READ paper CONSTANT)
     Q_PROPERTY(QColor inputLabel READ disabled CONSTANT)
     Q_PROPERTY(QColor inputHint READ inputHint CONSTANT)
+    Q_PROPERTY(QColor filledForeground READ filledForeground CONSTANT)
+    Q_PROPERTY(QColor pressOverlay READ pressOverlay CONSTANT)
+    Q_PROPERTY(QColor switchThumb READ switchThumb CONSTANT)
+    Q_PROPERTY(QColor cardHairline READ cardHairline CONSTANT)
+    Q_PROPERTY(QColor overPicture READ overPicture CONSTANT)
 public:
     PosThemeData() = default;
     PosThemeData(PosBrightness brightness, double displayContrast);
@@ -87,10 +93,28 @@ public:
     QColor inputFocusedBorder() const;
     QColor inputErrorBorder() const;
     QColor inputHint() const { return palette().textPlaceholder(); }
+    // Text and glyphs on filled buttons, selected cards and coloured tiles.
+    QColor filledForeground() const { return QColor::fromRgba(0xFFFFFFFF); }
+    // Darkens a pressed filled button; drawn at a low opacity.
+    QColor pressOverlay() const { return QColor::fromRgba(0xFF000000); }
+    QColor switchThumb() const { return QColor::fromRgba(0xFFFFFFFF); }
+    // The hairline edge of cards and inset groups.
+    QColor cardHairline() const { return QColor::fromRgba(0x12000000); }
+    // Text and marks drawn over a camera picture.
+    QColor overPicture() const { return QColor::fromRgba(0xFFFFFFFF); }
 
     // The named style of the type scale ("bodyMedium", "titleLarge", ...) with its colour;
     // an unknown name gives bodyMedium.
     Q_INVOKABLE norvek::ds::PosTextStyle textStyle(const QString& name) const;
+    // The font of a component style ("fieldLabel", ...) or, failing that, of a scale style.
+    Q_INVOKABLE QFont font(const QString& name) const;
+    // The same with a weight or a size the component decides at run time.
+    Q_INVOKABLE QFont fontWeighted(const QString& name, int weight) const;
+    Q_INVOKABLE QFont fontSized(const QString& name, double size) const;
+    // The named style as a PosTextStyle (colour from the scale style it is based on).
+    norvek::ds::PosTextStyle componentStyle(const QString& name) const;
+    // The field text style (bodyMedium, weight 400) at a size of the form measures.
+    Q_INVOKABLE QFont fieldFont(double size) const;
     static QStringList textStyleNames();
 
     // Raised and text buttons: textMuted when disabled, else ink.

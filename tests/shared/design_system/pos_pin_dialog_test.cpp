@@ -196,4 +196,28 @@ TEST(PosPinDialogScreen, CaptureReturnsThePinAndClosingReturnsNothing) {
     }
 }
 
+TEST(PosPinDialogScreen, ContentSitsTheSamePaddingFromEverySide) {
+    PinStage stage;
+    auto run = [&]() -> QCoro::Task<void> {
+        co_await ds::showPosPinCaptureDialog(stage.nav, "till-pin-key", "Enter PIN", nullptr, "till-pin-title");
+    };
+    run();
+    stage.harness.settle();
+    auto sceneRect = [&](const QString& name) {
+        QQuickItem* item = stage.item(name);
+        EXPECT_TRUE(item) << name.toStdString();
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const QRectF surface = sceneRect("pos-dialog-surface");
+    const QRectF title = sceneRect("till-pin-title");
+    const QRectF close = sceneRect("pos-dialog-close-feedback");
+    const QRectF lastKey = sceneRect("till-pin-key-backspace");
+    EXPECT_DOUBLE_EQ(title.left() - surface.left(), 22);
+    EXPECT_DOUBLE_EQ(close.top() - surface.top(), 22);
+    EXPECT_DOUBLE_EQ(surface.right() - close.right(), 22);
+    EXPECT_DOUBLE_EQ(surface.bottom() - lastKey.bottom(), 22) << "no gap after the keypad's bottom row";
+    stage.harness.tap(stage.item("till-pin-key-close"));
+    stage.harness.settle();
+}
+
 #include "pos_pin_dialog_test.moc"

@@ -5,6 +5,7 @@ import Norvek.DesignSystem
 GalleryFrame {
     id: frame
     caption: "Date, time, display-name and phone fields in a form grid"
+    scroller: form
 
     PosTextController { id: birthday; text: "1988-07-14" }
     PosTextController { id: expiry }
@@ -16,6 +17,7 @@ GalleryFrame {
     PosTextController { id: recipient; text: "+44 20 7946 0000" }
 
     Flickable {
+        id: form
         anchors.fill: parent
         contentHeight: content.height
         clip: true

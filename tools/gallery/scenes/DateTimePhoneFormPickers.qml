@@ -13,6 +13,11 @@ GalleryFrame {
         PosDatePickerDialog {}
     }
     Component {
+        id: impossibleDate
+        // Typed entry of a day that February 2023 does not have.
+        PosDatePickerDialog { Component.onCompleted: state.typedText = "2023-02-29" }
+    }
+    Component {
         id: timePicker
         PosTimePickerDialog {}
     }
@@ -21,7 +26,7 @@ GalleryFrame {
         running: true
         onTriggered: {
             if (frame.narrow && frame.dark) {
-                frame.openDialog(datePicker, {
+                frame.openDialog(impossibleDate, {
                     startDate: "2023-02-28", firstDate: "2020-01-01", lastDate: "2030-12-31",
                     helpText: "Select date", fieldLabel: "Expiry date", entryMode: "input"
                 })

@@ -14,6 +14,17 @@ PosThemeScope {
     property string caption: ""
     default property alias page: pageArea.data
     readonly property alias navigator: nav
+    // A scene taller than its window names its Flickable here; the gallery then writes one
+    // picture per window height, setting `pageIndex` for each.
+    property Flickable scroller: null
+    property int pageIndex: 0
+    readonly property int pageCount: scroller && scroller.height > 0
+                                     ? Math.max(1, Math.ceil((scroller.contentHeight - 1) / scroller.height)) : 1
+    onPageIndexChanged: {
+        if (scroller)
+            scroller.contentY = Math.max(0, Math.min(pageIndex * scroller.height,
+                                                     scroller.contentHeight - scroller.height))
+    }
 
     theme: PosTheme.build(0, dark)
 

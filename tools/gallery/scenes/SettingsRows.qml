@@ -10,8 +10,11 @@ GalleryFrame {
     property int copies: 2
     property bool autoPrint: true
 
+    scroller: rows
     Flickable {
+        id: rows
         anchors.fill: parent
+        clip: true
         contentHeight: columns.height
         Flow {
             id: columns

@@ -53,9 +53,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: calendar.headline
                     color: root.palette.textStrong
-                    font.family: PosColors.theme.fontFamily
-                    font.pixelSize: 22
-                    font.weight: Font.DemiBold
+                    font: PosColors.theme.font("pickerHeading")
                 }
                 PosFieldIconButton {
                     objectName: "pos-date-picker-entry-mode"
@@ -91,9 +89,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: calendar.monthTitle
                         color: root.palette.text
-                        font.family: PosColors.theme.fontFamily
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
+                        font: PosColors.theme.font("pickerMonth")
                         TapHandler { onTapped: calendar.yearMode = !calendar.yearMode }
                     }
                     PosFieldIconButton {
@@ -141,9 +137,7 @@ Item {
                         verticalAlignment: Text.AlignVCenter
                         text: modelData
                         color: root.palette.textMuted
-                        font.family: PosColors.theme.fontFamily
-                        font.pixelSize: 12
-                        font.weight: Font.DemiBold
+                        font: PosColors.theme.font("pickerWeekday")
                     }
                 }
                 Repeater {
@@ -173,8 +167,7 @@ Item {
                             text: day.modelData.day
                             color: day.modelData.selected ? root.palette.textOnAccent
                                  : day.enabled ? root.palette.text : root.palette.textPlaceholder
-                            font.family: PosColors.theme.fontFamily
-                            font.pixelSize: 15
+                            font: PosColors.theme.font("pickerDay")
                         }
                         TapHandler { onTapped: calendar.choose(day.modelData.date) }
                     }
@@ -210,8 +203,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: yearCell.modelData
                                 color: yearCell.modelData === calendar.shownYear ? root.palette.textOnAccent : root.palette.text
-                                font.family: PosColors.theme.fontFamily
-                                font.pixelSize: 15
+                                font: PosColors.theme.font("pickerDay")
                             }
                             TapHandler { onTapped: calendar.chooseYear(yearCell.modelData) }
                         }

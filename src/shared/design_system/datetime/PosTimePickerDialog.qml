@@ -51,7 +51,7 @@ Item {
             keyboardType: "number"
             errorText: part.error !== "" ? " " : ""
             requestedHeight: 64
-            input.font.pixelSize: 32
+            input.font: PosColors.theme.font("pickerTimeDigits")
             input.horizontalAlignment: TextInput.AlignHCenter
             onEdited: (value) => part.edited(value)
         }
@@ -90,8 +90,7 @@ Item {
                     y: 44 + 4 + 10
                     text: ":"
                     color: root.palette.text
-                    font.family: PosColors.theme.fontFamily
-                    font.pixelSize: 32
+                    font: PosColors.theme.font("pickerTimeDigits")
                 }
                 Part {
                     key: "pos-time-picker-minute"
@@ -109,8 +108,7 @@ Item {
                 visible: !time.valid
                 text: time.hourError !== "" ? time.hourError : time.minuteError
                 color: root.palette.danger
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 12
+                font: PosColors.theme.font("pickerCaption")
             }
             Text {
                 width: body.width
@@ -118,8 +116,7 @@ Item {
                 visible: time.valid
                 text: "24-hour clock"
                 color: root.palette.textMuted
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 12
+                font: PosColors.theme.font("pickerCaption")
             }
         }
         actions: [

@@ -19,11 +19,19 @@ Item {
     readonly property bool presentedAsModal: paneState.presentedAsModal
     default property alias content: holder.data
 
-    property var pushedRoute: null
     property bool syncScheduled: false
 
-    PosAdaptiveModalState { id: paneState }
+    PosAdaptiveModalState {
+        id: paneState
+        pane: root
+        routeContent: paneRoute
+        onClosedFromInside: {
+            const action = root.closedAction
+            if (typeof action === "function") action()
+        }
+    }
 
+    // The route follows after the frame, once the pane's parameters have settled.
     function rebuild() {
         paneState.build(root.open, root.forceModal, LayoutMetrics.screenWidth)
         if (!root.syncScheduled) {
@@ -34,35 +42,13 @@ Item {
     }
     function synchronise() {
         root.syncScheduled = false
-        const action = paneState.syncAction(root.open, paneState.presentedAsModal, root.pushedRoute !== null)
-        if (action === PosAdaptiveModalState.RemoveRoute) {
-            const route = root.pushedRoute
-            root.pushedRoute = null
-            if (route && route.present) route.navigator.removeRoute(route)
-        } else if (action === PosAdaptiveModalState.PushRoute) {
-            const navigator = RouteNavigator.navigator
-            if (!navigator) return
-            const route = navigator.createRoute(paneRoute, { kind: Route.Dialog, barrierDismissible: false,
-                                                             properties: { pane: root } })
-            root.pushedRoute = route
-            route.finished.connect(function() {
-                if (root.pushedRoute !== route) return
-                root.pushedRoute = null
-                if (typeof root.closedAction === "function") root.closedAction()
-            })
-            navigator.pushRoute(route)
-        }
-        // A shown route follows the pane's current parameters through its bindings.
+        paneState.synchronise(root.open)
     }
 
     onOpenChanged: rebuild()
     onForceModalChanged: rebuild()
     Component.onCompleted: rebuild()
-    Component.onDestruction: {
-        const route = root.pushedRoute
-        root.pushedRoute = null
-        if (route && route.present && route.navigator) route.navigator.removeRoute(route)
-    }
+    Component.onDestruction: paneState.release()
 
     Item {
         id: holder

@@ -21,7 +21,7 @@ Item {
     }
     readonly property color foreground: {
         if (kind === "secondary") return enabled ? palette.textStrong : Qt.rgba(palette.textMuted.r, palette.textMuted.g, palette.textMuted.b, 0.45)
-        return enabled ? (kind === "destructive" ? palette.textOnAccent : "#FFFFFFFF") : palette.textPlaceholder
+        return enabled ? (kind === "destructive" ? palette.textOnAccent : PosColors.theme.filledForeground) : palette.textPlaceholder
     }
 
     implicitWidth: Math.max(96, label.implicitWidth + 40)
@@ -40,7 +40,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: "#FF000000"
+        color: PosColors.theme.pressOverlay
         opacity: root.pressed && root.kind !== "secondary" && root.enabled ? 0.12 : 0
     }
     Text {
@@ -51,9 +51,7 @@ Item {
         text: root.text
         elide: Text.ElideRight
         color: root.foreground
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 15
-        font.weight: 600
+        font: PosColors.theme.font("footerAction")
     }
     MouseArea {
         id: area

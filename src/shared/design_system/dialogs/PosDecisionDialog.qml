@@ -75,10 +75,7 @@ Item {
                     text: root.title
                     wrapMode: Text.Wrap
                     color: root.palette.textStrong
-                    font.family: PosColors.theme.fontFamily
-                    font.pixelSize: 26
-                    font.weight: 700
-                    font.letterSpacing: -0.6
+                    font: PosColors.theme.font("dialogTitle")
                     Accessible.role: Accessible.Heading
                 }
                 Text {
@@ -87,8 +84,7 @@ Item {
                     text: root.message
                     wrapMode: Text.Wrap
                     color: root.palette.textMuted
-                    font.family: PosColors.theme.fontFamily
-                    font.pixelSize: 14
+                    font: PosColors.theme.font("dialogMessage")
                 }
             }
             Item { width: close.visible ? 10 : 0; height: 1 }

@@ -43,8 +43,7 @@ Item {
         width: panel.width
         height: panel.height
         radius: root.radius
-        shadows: [{ color: "#1F000000", x: 0, y: root.elevation / 2, blur: root.elevation * 2, spread: 0 },
-                  { color: "#14000000", x: 0, y: 1, blur: 3, spread: 0 }]
+        shadows: PosShadows.dialog(root.elevation)
     }
 
     Rectangle {

@@ -84,10 +84,7 @@ Item {
             text: root.title
             wrapMode: Text.Wrap
             color: root.palette.textStrong
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 26
-            font.weight: 700
-            font.letterSpacing: -0.6
+            font: PosColors.theme.font("dialogTitle")
             lineHeight: 1.2
             Accessible.role: Accessible.Heading
         }

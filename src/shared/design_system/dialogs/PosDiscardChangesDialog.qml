@@ -23,8 +23,7 @@ Item {
             text: "Your changes have not been saved."
             wrapMode: Text.Wrap
             color: PosColors.palette.textStrong
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 15
+            font: PosColors.theme.font("dialogBody")
         }
         actions: [
             PosDecisionButton {

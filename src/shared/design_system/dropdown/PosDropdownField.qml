@@ -28,8 +28,11 @@ Item {
 
     readonly property PosDropdownState dropdownState: dropdown
     readonly property var palette: PosColors.palette
-    readonly property bool touch: width <= 960
-    readonly property real inputHeight: PosTextFieldRules.inputHeight(requestedHeight, touch, 0)
+    // The same measures and box as the text field.
+    readonly property posFieldDecoration decoration: root.PosModalFieldScope.decoration
+    readonly property bool touch: decoration.touch
+    readonly property real inputHeight: decoration.heightFor(requestedHeight)
+    readonly property bool hasError: shownError !== ""
     readonly property real cap: grouped ? Infinity : root.PosFieldWidthScope.capFor(fieldWidth)
     readonly property string shownError: errorText !== "" ? errorText : dropdown.validationError
 
@@ -70,17 +73,18 @@ Item {
         Item {
             visible: root.showLabel && !root.grouped
             width: parent.width
-            height: Math.max(labelText.implicitHeight, labelActionLoader.height)
+            objectName: "pos-field-label-row"
+            height: Math.max(root.decoration.labelRowHeight, labelText.implicitHeight, labelActionLoader.height)
 
             Text {
                 id: labelText
                 objectName: "pos-field-label"
-                width: parent.width - labelActionLoader.width
+                x: root.decoration.labelInset
+                width: parent.width - x - labelActionLoader.width
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.label
-                color: root.palette.text
-                font.pixelSize: 12
-                font.weight: Font.Medium
+                color: root.decoration.labelColor
+                font: PosColors.theme.font("fieldLabel")
                 elide: Text.ElideRight
                 Accessible.ignored: true
             }
@@ -100,11 +104,10 @@ Item {
             readonly property real sidePadding: root.grouped ? 0 : 12
             width: parent.width
             height: root.inputHeight
-            radius: 8
-            color: root.grouped ? "transparent" : root.palette.surface
-            border.width: root.grouped ? 0 : 1
-            border.color: root.shownError !== "" ? root.palette.danger
-                        : box.focusedLook ? root.palette.accent : root.palette.textPlaceholder
+            radius: root.decoration.radius
+            color: root.grouped ? "transparent" : root.decoration.fillColor
+            border.width: root.grouped ? 0 : root.decoration.outlineWidth(box.focusedLook, root.hasError)
+            border.color: root.decoration.outlineColor(box.focusedLook, root.hasError)
             activeFocusOnTab: true
             Keys.onPressed: (event) => { event.accepted = dropdown.handleKey(event.key) }
 
@@ -125,7 +128,7 @@ Item {
                 horizontalAlignment: root.grouped && root.PosInsetFieldValue.alignsEnd ? Text.AlignRight : Text.AlignLeft
                 color: !dropdown.enabled ? root.palette.textMuted
                      : dropdown.placeholderLook ? root.palette.textPlaceholder : root.palette.text
-                font.pixelSize: root.grouped ? 15 : root.touch ? 16 : 13.5
+                font: PosColors.theme.fieldFont(root.grouped ? PosTextFieldRules.groupedFontSize : root.decoration.inputFontSize)
             }
             Loader {
                 id: selectedLoader
@@ -170,7 +173,7 @@ Item {
             text: root.shownError
             wrapMode: Text.Wrap
             color: root.palette.danger
-            font.pixelSize: 12
+            font: PosColors.theme.font("fieldSupport")
         }
     }
 }

@@ -11,7 +11,8 @@ Item {
     required property PosDropdownState dropdown
 
     readonly property var palette: PosColors.palette
-    readonly property bool touch: width <= 960
+    // Rows as tall as the fields of this screen class.
+    readonly property bool touch: root.PosModalFieldScope.decoration.touch
     readonly property real itemHeight: PosDropdownTokens.itemHeight(touch, 1)
     readonly property var shownRows: dropdown.rows
     readonly property real searchHeight: dropdown.searchFlag ? PosDropdownTokens.searchHeight + 2 * PosDropdownTokens.searchPadding + 1 : 0
@@ -255,7 +256,7 @@ Item {
             anchors.centerIn: parent
             text: root.tipText
             color: root.palette.surface
-            font.pixelSize: 12
+            font: PosColors.theme.font("menuNote")
         }
         Timer {
             id: tipDelay

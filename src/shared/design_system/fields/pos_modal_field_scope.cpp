@@ -2,16 +2,23 @@
 
 #include "shared/design_system/pos_colors.h"
 #include "shared/design_system/pos_theme_scope.h"
+#include "shared/toolkit/layout_metrics.h"
+
+#include <QtQml/qqml.h>
 
 namespace norvek::ds {
 
 using norvek::toolkit::ScopeTracker;
 
+using norvek::toolkit::LayoutMetrics;
+using norvek::toolkit::LayoutMetricsAttached;
+
 PosFieldDecoration PosModalFieldScope::decorationOf(const QQuickItem* item) {
+    const double screenWidth = LayoutMetrics::screenSizeOf(item).width();
     if (auto* scope = norvek::toolkit::nearestScope<PosModalFieldScope>(item)) {
-        return PosFieldDecoration::modalFor(PosColors::of(scope));
+        return PosFieldDecoration::modalFor(PosColors::of(scope), screenWidth);
     }
-    return PosFieldDecoration::themed(PosColors::of(item));
+    return PosFieldDecoration::themed(PosColors::of(item), screenWidth);
 }
 
 PosModalFieldScopeAttached* PosModalFieldScope::qmlAttachedProperties(QObject* object) {
@@ -25,6 +32,10 @@ PosModalFieldScopeAttached::PosModalFieldScopeAttached(QObject* attachee)
             &PosModalFieldScopeAttached::changed);
     connect(ScopeTracker::of<PosThemeScope>(item_, this), &ScopeTracker::changed, this,
             &PosModalFieldScopeAttached::changed);
+    // The measures follow the screen class.
+    if (auto* metrics = qobject_cast<LayoutMetricsAttached*>(qmlAttachedPropertiesObject<LayoutMetrics>(attachee))) {
+        connect(metrics, &LayoutMetricsAttached::changed, this, &PosModalFieldScopeAttached::changed);
+    }
 }
 
 }  // namespace norvek::ds

@@ -18,7 +18,8 @@ public:
     explicit PosModalFieldScope(QQuickItem* parent = nullptr) : Scope(parent) {}
 
     static bool of(const QQuickItem* item) { return norvek::toolkit::underScope<PosModalFieldScope>(item); }
-    // The decoration a field at `item` draws: the modal one under a scope, else the theme's.
+    // The decoration a field at `item` draws: the modal one under a scope, else the theme's,
+    // with the measures of the screen class the item sees.
     static PosFieldDecoration decorationOf(const QQuickItem* item);
     static PosModalFieldScopeAttached* qmlAttachedProperties(QObject* object);
 };

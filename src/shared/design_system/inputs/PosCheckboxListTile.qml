@@ -20,7 +20,7 @@ Item {
     readonly property var changeAction: typeof nullableAction === "function" ? nullableAction
                                       : typeof action === "function" ? action : null
     readonly property bool interactive: changeAction !== null && enabled
-    readonly property bool touch: width <= 960
+    readonly property bool touch: root.PosModalFieldScope.decoration.touch
     readonly property var palette: PosColors.palette
 
     function invoke(next: bool) {
@@ -41,17 +41,20 @@ Item {
         width: 18
         height: 18
         radius: 4
-        anchors.verticalCenter: parent.verticalCenter
-        color: root.value ? root.palette.accent : "transparent"
-        border.width: root.value ? 0 : 2
-        border.color: root.palette.textMuted
+        // Centred on a one-line title's glyphs (the line-height space sits under them), else
+        // on the texts.
+        y: root.subtitle === "" && titleText.lineCount === 1 ? texts.y + (titleLine.height - height) / 2
+                                                             : texts.y + (texts.height - height) / 2
+        color: PosColors.theme.checkboxFill(root.value)
+        border.width: root.value ? 0 : 1.6
+        border.color: root.palette.borderStrong
         opacity: root.interactive ? 1 : 0.5
-        Text {
+        PosIcon {
             anchors.centerIn: parent
             visible: root.value
-            text: "\u2713"
+            icon: PosLineIcons.check
+            size: 14
             color: root.palette.textOnAccent
-            font.pixelSize: 14
         }
     }
     Column {
@@ -60,11 +63,12 @@ Item {
         width: parent.width - x
         anchors.verticalCenter: parent.verticalCenter
         Text {
+            id: titleText
             width: parent.width
             text: root.title
             wrapMode: Text.Wrap
             lineHeight: 1.4
-            font.pixelSize: root.touch ? 16 : 13.5
+            font: PosColors.theme.fieldFont(root.PosModalFieldScope.decoration.inputFontSize)
             color: root.interactive ? root.palette.text : root.palette.textMuted
         }
         Text {
@@ -73,9 +77,13 @@ Item {
             text: root.subtitle
             wrapMode: Text.Wrap
             lineHeight: 1.4
-            font.pixelSize: 12
+            font: PosColors.theme.font("fieldSupport")
             color: root.palette.textMuted
         }
+    }
+    FontMetrics {
+        id: titleLine
+        font: titleText.font
     }
     TapHandler {
         enabled: root.interactive

@@ -64,9 +64,7 @@ Item {
                         anchors.centerIn: parent
                         visible: cell.isValue
                         text: String(root.value)
-                        font.family: PosColors.theme.fontFamily
-                        font.pixelSize: 15
-                        font.weight: Font.DemiBold
+                        font: PosColors.theme.font("stepperValue")
                         color: root.palette.textStrong
                     }
                     PosIcon {

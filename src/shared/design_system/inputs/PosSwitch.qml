@@ -42,7 +42,7 @@ Item {
             width: 20
             height: 20
             radius: 10
-            color: "#FFFFFFFF"
+            color: PosColors.theme.switchThumb
             y: 3
             x: root.value ? track.width - width - 3 : 3
             Behavior on x { NumberAnimation { duration: 160; easing.type: Easing.OutCubic } }

@@ -36,9 +36,7 @@ Item {
             width: parent.width
             text: root.title
             wrapMode: Text.Wrap
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 16
-            font.weight: Font.DemiBold
+            font: PosColors.theme.font("settingsTitle")
             color: root.interactive ? root.palette.textStrong : root.palette.textMuted
         }
         Text {
@@ -46,8 +44,7 @@ Item {
             visible: root.subtitle !== ""
             text: root.subtitle
             wrapMode: Text.Wrap
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 13
+            font: PosColors.theme.font("settingsSubtitle")
             color: root.palette.textMuted
         }
     }

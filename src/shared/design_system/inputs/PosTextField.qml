@@ -27,8 +27,12 @@ Item {
     property alias suffix: suffixSlot.data
 
     readonly property var palette: PosColors.palette
-    readonly property bool touch: width <= 960
-    readonly property real inputHeight: PosTextFieldRules.inputHeight(requestedHeight, touch, 0)
+    // Measures by screen class, box by place (outlined on a page, filled in a dialog).
+    readonly property posFieldDecoration decoration: root.PosModalFieldScope.decoration
+    readonly property bool touch: decoration.touch
+    readonly property real inputHeight: decoration.heightFor(requestedHeight)
+    readonly property real fontSize: grouped ? PosTextFieldRules.groupedFontSize : decoration.inputFontSize
+    readonly property bool hasError: errorText !== ""
     readonly property string shownPrefix: PosTextFieldRules.prefixText(prefixText, currencyCode)
     readonly property string supportText: errorText !== "" ? errorText : helperText !== "" ? helperText : reserveSupportLine ? " " : ""
 
@@ -43,27 +47,36 @@ Item {
         width: parent.width
         spacing: 6
 
-        Text {
-            objectName: "pos-field-label"
+        Item {
+            objectName: "pos-field-label-row"
             visible: root.showLabel && !root.grouped
             width: parent.width
-            text: PosTextFieldRules.shownLabel(root.label, root.currencyCode)
-            color: root.palette.text
-            font.pixelSize: 12
-            font.weight: Font.Medium
-            Accessible.ignored: true
+            height: Math.max(root.decoration.labelRowHeight, label.implicitHeight)
+
+            Text {
+                id: label
+                objectName: "pos-field-label"
+                x: root.decoration.labelInset
+                width: parent.width - x
+                anchors.verticalCenter: parent.verticalCenter
+                text: PosTextFieldRules.shownLabel(root.label, root.currencyCode)
+                elide: Text.ElideRight
+                color: root.decoration.labelColor
+                font: PosColors.theme.font("fieldLabel")
+                Accessible.ignored: true
+            }
         }
 
         Rectangle {
             id: box
+            objectName: "pos-field-box"
             property bool posFieldDecoration: true
             width: parent.width
             height: root.inputHeight
-            radius: 8
-            color: root.grouped ? "transparent" : root.palette.surface
-            border.width: root.grouped ? 0 : 1
-            border.color: root.errorText !== "" ? root.palette.danger
-                        : input.activeFocus ? root.palette.accent : root.palette.textPlaceholder
+            radius: root.decoration.radius
+            color: root.grouped ? "transparent" : root.decoration.fillColor
+            border.width: root.grouped ? 0 : root.decoration.outlineWidth(input.activeFocus, root.hasError)
+            border.color: root.decoration.outlineColor(input.activeFocus, root.hasError)
 
             Text {
                 id: prefix
@@ -73,7 +86,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.shownPrefix
                 color: root.palette.textMuted
-                font.pixelSize: root.grouped ? 15 : 16
+                font: input.font
                 Accessible.ignored: true
             }
 
@@ -94,8 +107,10 @@ Item {
                 maximumLength: root.maxLength
                 clip: true
                 color: root.enabled ? root.palette.text : root.palette.textMuted
-                font.pixelSize: root.grouped ? 15 : 16
+                font: PosColors.theme.fieldFont(root.fontSize)
                 horizontalAlignment: TextInput.AlignLeft
+                // Unfocused, the start of the text shows instead (shownStart); focused, the caret.
+                opacity: shownStart.visible ? 0 : 1
                 Accessible.name: root.label
                 Accessible.description: root.errorText !== "" ? root.errorText : root.helperText
 
@@ -115,10 +130,30 @@ Item {
                     anchors.fill: parent
                     visible: input.text === ""
                     text: PosTextFieldRules.placeholder(root.hint, root.label, root.readOnly)
-                    color: root.palette.textPlaceholder
+                    color: root.decoration.hintColor
                     font: input.font
+                    verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                 }
+            }
+
+            // Unfocused, a one-line field shows the start of its text and elides the rest; the
+            // input itself would stay scrolled to wherever the caret last was.
+            Text {
+                id: shownStart
+                objectName: "pos-field-shown-text"
+                x: input.x
+                y: input.y
+                width: input.width
+                height: input.height
+                visible: !input.activeFocus && input.text !== "" && input.echoMode === TextInput.Normal
+                text: input.text
+                color: input.color
+                font: input.font
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: input.horizontalAlignment
+                maximumLineCount: 1
+                elide: Text.ElideRight
             }
 
             Item {
@@ -136,8 +171,8 @@ Item {
             width: parent.width
             text: root.supportText
             wrapMode: Text.Wrap
-            color: root.errorText !== "" ? root.palette.danger : root.palette.textMuted
-            font.pixelSize: 12
+            color: root.hasError ? root.palette.danger : root.palette.textMuted
+            font: PosColors.theme.font("fieldSupport")
         }
     }
 }

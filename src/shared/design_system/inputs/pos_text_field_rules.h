@@ -13,11 +13,16 @@ class PosTextFieldRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(qreal groupedFontSize READ groupedFontSize CONSTANT)
 public:
     static constexpr qreal kTouchInputHeight = 44;
     static constexpr qreal kDesktopInputHeight = 38;
+    static constexpr qreal kGroupedFontSize = 15;
 
     explicit PosTextFieldRules(QObject* parent = nullptr) : QObject(parent) {}
+
+    // A field in an inset group row writes at this size.
+    static qreal groupedFontSize() { return kGroupedFontSize; }
 
     // A money field shows the code in brackets (the required marker stays last).
     Q_INVOKABLE static QString shownLabel(const QString& label, const QString& currencyCode);

@@ -33,8 +33,7 @@ Item {
         visible: !root.empty && !root.keyData.icon
         text: root.keyData.face || ""
         color: root.faceColor
-        font.pixelSize: root.role === "character" ? 19 : 15
-        font.weight: root.role === "character" ? Font.Medium : Font.DemiBold
+        font: PosColors.theme.font(root.role === "character" ? "keyboardCharacterKey" : "keyboardFunctionKey")
         Accessible.ignored: true
     }
     PosIcon {

@@ -44,11 +44,11 @@ Item {
 
         // Drag handles: top edge, sides and top corners; none at the bottom.
         Repeater {
-            model: [{ name: "top", x: 16, y: 0, w: -32, h: 10, dir: 0, vertical: true },
-                    { name: "left", x: 0, y: 16, w: 10, h: -32, dir: -1, vertical: false },
-                    { name: "right", x: -10, y: 16, w: 10, h: -32, dir: 1, vertical: false },
-                    { name: "top-left", x: 0, y: 0, w: 16, h: 16, dir: -1, vertical: true },
-                    { name: "top-right", x: -16, y: 0, w: 16, h: 16, dir: 1, vertical: true }]
+            model: [{ name: "top", x: 16, y: 0, w: -32, h: 10, dir: 0, vertical: true, cursor: Qt.SizeVerCursor },
+                    { name: "left", x: 0, y: 16, w: 10, h: -32, dir: -1, vertical: false, cursor: Qt.SizeHorCursor },
+                    { name: "right", x: -10, y: 16, w: 10, h: -32, dir: 1, vertical: false, cursor: Qt.SizeHorCursor },
+                    { name: "top-left", x: 0, y: 0, w: 16, h: 16, dir: -1, vertical: true, cursor: Qt.SizeFDiagCursor },
+                    { name: "top-right", x: -16, y: 0, w: 16, h: 16, dir: 1, vertical: true, cursor: Qt.SizeBDiagCursor }]
             delegate: Item {
                 id: handle
                 required property var modelData
@@ -66,22 +66,23 @@ Item {
                     radius: 6
                     color: PosColors.palette.textPlaceholder
                 }
-                DragHandler {
-                    id: drag
-                    target: null
-                    onTranslationChanged: {
-                        const dx = drag.translation.x - handle.last.x
-                        const dy = drag.translation.y - handle.last.y
-                        handle.last = Qt.point(drag.translation.x, drag.translation.y)
-                        hostState.resizeBy(dx, dy, handle.modelData.dir, handle.modelData.vertical)
+                // Starts on press (no drag threshold) and reads the pointer on the host's own
+                // logical canvas, so the edge follows the finger at any interface scale.
+                MouseArea {
+                    anchors.fill: parent
+                    preventStealing: true
+                    cursorShape: handle.modelData.cursor
+                    onPressed: (mouse) => { handle.last = mapToItem(root, mouse.x, mouse.y) }
+                    onPositionChanged: (mouse) => {
+                        if (!pressed)
+                            return
+                        const at = mapToItem(root, mouse.x, mouse.y)
+                        hostState.resizeBy(at.x - handle.last.x, at.y - handle.last.y, handle.modelData.dir,
+                                           handle.modelData.vertical)
+                        handle.last = at
                     }
-                    onActiveChanged: {
-                        if (drag.active) {
-                            handle.last = Qt.point(0, 0)
-                        } else {
-                            hostState.finishResize()
-                        }
-                    }
+                    onReleased: hostState.finishResize()
+                    onCanceled: hostState.finishResize()
                 }
             }
         }

@@ -62,7 +62,8 @@ Rectangle {
                 height: 36
                 width: doneText.implicitWidth + 32
                 radius: height / 2
-                color: root.palette.accent
+                // The theme's filled-button colours.
+                color: root.palette.buttonPrimary
                 Accessible.role: Accessible.Button
                 Accessible.name: "Close keyboard"
                 Text {
@@ -70,8 +71,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: "Done"
                     color: root.palette.textOnAccent
-                    font.weight: Font.DemiBold
-                    font.pixelSize: 15
+                    font: PosColors.theme.font("keyboardDone")
                 }
                 TapHandler { onTapped: root.keyboard.pressKey("pos-key-close") }
             }

@@ -44,8 +44,7 @@ Item {
                         width: parent.width - trailingLoader.width
                         text: root.label
                         color: root.palette.textMuted
-                        font.pixelSize: 13
-                        font.weight: Font.Medium
+                        font: PosColors.theme.font("keypadLabel")
                     }
                     Loader {
                         id: trailingLoader
@@ -75,7 +74,7 @@ Item {
             width: parent.width
             text: root.supportingText
             color: root.palette.textMuted
-            font.pixelSize: 13
+            font: PosColors.theme.font("keypadSupport")
             wrapMode: Text.Wrap
         }
     }

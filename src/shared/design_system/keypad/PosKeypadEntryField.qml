@@ -55,8 +55,7 @@ PosOnScreenKeyboardExcluded {
                     enabled: root.enabled
                     horizontalAlignment: TextInput.AlignRight
                     color: root.valueColor
-                    font.pixelSize: 36
-                    font.weight: Font.DemiBold
+                    font: PosColors.theme.font("keypadValue")
                     Accessible.name: root.label
                     TextMetrics {
                         id: measure

@@ -14,6 +14,7 @@ Item {
     property bool grouped: false
     readonly property alias state: phone
     readonly property var palette: PosColors.palette
+    readonly property posFieldDecoration decoration: root.PosModalFieldScope.decoration
     // Receives the new international text after each edit.
     signal changed(string text)
 
@@ -35,16 +36,18 @@ Item {
         id: labelRow
         visible: !root.grouped
         width: parent.width
-        // The same label row as the text field's.
-        height: visible ? labelText.implicitHeight + 6 : 0
+        // The same label row as the text field's, then its 6 px gap.
+        height: visible ? Math.max(root.decoration.labelRowHeight, labelText.implicitHeight) + 6 : 0
         Text {
             id: labelText
             objectName: "pos-phone-field-label"
-            width: parent.width
+            x: root.decoration.labelInset
+            width: parent.width - x
+            y: (parent.height - 6 - height) / 2
             text: root.label
-            color: root.palette.text
-            font.pixelSize: 12
-            font.weight: Font.Medium
+            elide: Text.ElideRight
+            color: root.decoration.labelColor
+            font: PosColors.theme.font("fieldLabel")
             Accessible.ignored: true
         }
     }
@@ -77,7 +80,7 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     text: PosPhoneFieldRules.countryLabel(String(value), PosPhoneFieldRules.flagGlyphs)
                     color: PosColors.palette.text
-                    font.pixelSize: 16
+                    font: PosColors.theme.fieldFont(PosModalFieldScope.decoration.inputFontSize)
                     Accessible.name: PosPhoneFieldRules.countryAnnouncement(String(value))
                 }
             }

@@ -80,10 +80,7 @@ Item {
                     text: root.title
                     wrapMode: Text.Wrap
                     color: root.palette.textStrong
-                    font.family: PosColors.theme.fontFamily
-                    font.pixelSize: 26
-                    font.weight: 700
-                    font.letterSpacing: -0.6
+                    font: PosColors.theme.font("dialogTitle")
                     Accessible.role: Accessible.Heading
                 }
                 Text {
@@ -92,8 +89,7 @@ Item {
                     text: root.trimmedMessage
                     wrapMode: Text.Wrap
                     color: root.palette.textMuted
-                    font.family: PosColors.theme.fontFamily
-                    font.pixelSize: 14
+                    font: PosColors.theme.font("dialogMessage")
                 }
             }
             Item {
@@ -127,9 +123,7 @@ Item {
             wrapMode: Text.Wrap
             text: root.controller.statusText
             color: root.controller.busy ? root.palette.textMuted : root.palette.danger
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 13
-            font.weight: 500
+            font: PosColors.theme.font("pinStatus")
             Accessible.role: Accessible.AlertMessage
         }
         Item { width: 1; height: 26 }

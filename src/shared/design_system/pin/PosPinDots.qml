@@ -46,31 +46,40 @@ Item {
         to: 1
     }
 
+    // Scaled states resize the circles themselves instead of scaling items: a scaled
+    // rounded rectangle does not stay round in every renderer.
+    readonly property real rowScale: PosPinDotsRules.rowScale(root.feedback, root.progress)
+
     Row {
         id: dots
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: PosPinDotsRules.shakeOffset(root.feedback, root.progress)
-        spacing: 16
-        scale: PosPinDotsRules.rowScale(root.feedback, root.progress)
+        spacing: 16 * root.rowScale
         opacity: PosPinDotsRules.rowOpacity(root.feedback, root.progress)
 
         Repeater {
             model: Math.max(0, root.length)
-            delegate: Rectangle {
-                id: dot
+            delegate: Item {
+                id: slot
                 required property int index
                 readonly property var pose: PosPinDotsRules.dotPose(index, root.feedback, root.progress)
-                width: root.dotSize
-                height: root.dotSize
-                radius: root.dotSize / 2
-                color: root.palette[PosPinDotsRules.fillRole(index, root.filled, root.feedback)]
-                border.width: 1.25
-                border.color: root.palette[PosPinDotsRules.borderRole(index, root.filled, root.feedback)]
-                scale: pose.scale
-                opacity: pose.opacity
-                transform: Translate { y: dot.pose.dy }
-                Behavior on color { ColorAnimation { duration: 160 } }
-                Behavior on border.color { ColorAnimation { duration: 160 } }
+                width: root.dotSize * root.rowScale
+                height: width
+
+                Rectangle {
+                    objectName: "pos-pin-dot"
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: slot.pose.dy
+                    width: slot.width * slot.pose.scale
+                    height: width
+                    radius: width / 2
+                    color: root.palette[PosPinDotsRules.fillRole(slot.index, root.filled, root.feedback)]
+                    border.width: 1.25
+                    border.color: root.palette[PosPinDotsRules.borderRole(slot.index, root.filled, root.feedback)]
+                    opacity: slot.pose.opacity
+                    Behavior on color { ColorAnimation { duration: 160 } }
+                    Behavior on border.color { ColorAnimation { duration: 160 } }
+                }
             }
         }
     }
@@ -78,18 +87,17 @@ Item {
     Rectangle {
         anchors.centerIn: parent
         visible: root.feedback === 2
-        width: root.dotSize
-        height: root.dotSize
-        radius: root.dotSize / 2
+        width: root.dotSize * PosPinDotsRules.checkScale(root.progress)
+        height: width
+        radius: width / 2
         color: root.palette.accent
-        scale: PosPinDotsRules.checkScale(root.progress)
         opacity: PosPinDotsRules.checkOpacity(root.progress)
 
         PosIcon {
             anchors.centerIn: parent
             icon: PosLineIcons.check
             size: 16
-            color: "#FFFFFFFF"
+            color: root.palette.textOnAccent
         }
     }
 }

@@ -43,7 +43,8 @@ Item {
                 id: rowItem
                 required property int index
                 width: grid.width
-                height: root.keyExtent + root.spacing
+                // A gap after each digit row only: the bottom row ends the pad.
+                height: root.keyExtent + (index < 3 ? root.spacing : 0)
 
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -79,9 +80,7 @@ Item {
                                 visible: key.shown && key.modelData !== "backspace"
                                 text: key.isDigit ? key.modelData : "Clear"
                                 color: key.foreground
-                                font.family: PosColors.theme.fontFamily
-                                font.pixelSize: key.isDigit ? root.digitFontSize : 15
-                                font.weight: 600
+                                font: key.isDigit ? PosColors.theme.fontSized("pinDigit", root.digitFontSize) : PosColors.theme.font("pinClear")
                                 Accessible.ignored: true
                             }
                             PosLineGlyph {

@@ -64,8 +64,7 @@ Item {
             text: root.controller.hint
             wrapMode: Text.Wrap
             color: root.palette.textMuted
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 15
+            font: PosColors.theme.font("dialogBody")
         }
         Item { width: 1; height: 10 }
         Item {
@@ -89,7 +88,7 @@ Item {
                 height: 36
                 ShapePath {
                     strokeWidth: 3
-                    strokeColor: "#FFFFFFFF"
+                    strokeColor: PosColors.theme.overPicture
                     fillColor: "transparent"
                     capStyle: ShapePath.RoundCap
                     PathAngleArc { centerX: 18; centerY: 18; radiusX: 16; radiusY: 16; startAngle: 0; sweepAngle: 270 }
@@ -111,9 +110,8 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap
                 text: root.controller.unavailableText
-                color: "#FFFFFFFF"
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 15
+                color: PosColors.theme.overPicture
+                font: PosColors.theme.font("dialogBody")
             }
             // A guide only: the whole picture is decoded.
             Rectangle {
@@ -142,31 +140,30 @@ Item {
         }
     }
 
-    // The footer's text button.
+    // The footer's text button: a grey filled pill.
     Item {
         id: manualButton
         objectName: "camera-code-manual-button"
         enabled: root.controller.manualEnabled
-        implicitWidth: manualLabel.implicitWidth + 32
-        implicitHeight: 44
+        implicitWidth: Math.max(manualButton.PosDialogFooterAction.minWidth,
+                                manualLabel.implicitWidth + 2 * manualButton.PosDialogFooterAction.sidePadding)
+        implicitHeight: manualButton.PosDialogFooterAction.minHeight
         Accessible.role: Accessible.Button
         Accessible.name: manualLabel.text
         Accessible.onPressAction: if (manualButton.enabled) root.closeScanner()
 
         Rectangle {
+            objectName: "camera-code-manual-fill"
             anchors.fill: parent
-            radius: 12
-            color: root.palette.accent
-            opacity: manualArea.pressed ? 0.12 : manualArea.containsMouse ? 0.06 : 0
+            radius: manualButton.PosDialogFooterAction.radius
+            color: manualButton.PosDialogFooterAction.textBackground(manualArea.containsMouse, manualArea.pressed)
         }
         Text {
             id: manualLabel
             anchors.centerIn: parent
             text: root.controller.manualLabel
-            color: manualButton.enabled ? root.palette.accent : root.palette.textPlaceholder
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 15
-            font.weight: 600
+            color: manualButton.PosDialogFooterAction.textForeground(manualButton.enabled)
+            font: PosColors.theme.font("footerAction")
         }
         MouseArea {
             id: manualArea
@@ -195,7 +192,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 12
-            color: "#FF000000"
+            color: PosColors.theme.pressOverlay
             opacity: captureArea.pressed && captureButton.enabled ? 0.12 : 0
         }
         Row {
@@ -228,10 +225,8 @@ Item {
                 id: captureLabel
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.controller.captureLabel
-                color: captureButton.enabled ? "#FFFFFFFF" : root.palette.textPlaceholder
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 15
-                font.weight: 600
+                color: captureButton.enabled ? PosColors.theme.filledForeground : root.palette.textPlaceholder
+                font: PosColors.theme.font("footerAction")
             }
         }
         MouseArea {

@@ -45,9 +45,7 @@ Item {
             anchors.fill: thumb
             radius: 7
             visible: thumb.visible && PosSegmentedControlRules.thumbShadow(PosColors.dark, PosModalShadows.inModal)
-            shadows: [{ color: "#0A000000", x: 0, y: 0, blur: 0, spread: 0.5 },
-                      { color: "#1F000000", x: 0, y: 3, blur: 8, spread: 0 },
-                      { color: "#0A000000", x: 0, y: 3, blur: 1, spread: 0 }]
+            shadows: PosShadows.thumb
         }
         Rectangle {
             id: thumb
@@ -58,7 +56,7 @@ Item {
             width: root.segmentWidth
             height: track.height - 4
             radius: 7
-            color: PosColors.dark ? root.palette.surfaceRaised : "#FFFFFFFF"
+            color: PosColors.dark ? root.palette.surfaceRaised : PosColors.theme.switchThumb
             Behavior on x { NumberAnimation { duration: 220; easing.type: Easing.OutCubic } }
         }
         Row {
@@ -96,10 +94,7 @@ Item {
                         maximumLineCount: 1
                         color: root.palette[PosSegmentedControlRules.labelRole(
                                    PosSegmentedControlRules.segmentEnabled(segment.modelData))]
-                        font.family: PosColors.theme.fontFamily
-                        font.pixelSize: 13
-                        font.weight: PosSegmentedControlRules.labelWeight(segment.selected)
-                        font.letterSpacing: 0.5
+                        font: PosColors.theme.fontWeighted("segmentLabel", PosSegmentedControlRules.labelWeight(segment.selected))
                     }
                     MouseArea {
                         anchors.fill: parent

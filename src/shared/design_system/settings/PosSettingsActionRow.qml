@@ -70,9 +70,7 @@ Item {
                     text: root.title
                     wrapMode: Text.Wrap
                     color: root.palette.textStrong
-                    font.family: PosColors.theme.fontFamily
-                    font.pixelSize: 16
-                    font.weight: 600
+                    font: PosColors.theme.font("settingsTitle")
                 }
                 Text {
                     objectName: "settings-action-description"
@@ -82,8 +80,7 @@ Item {
                     wrapMode: Text.Wrap
                     color: root.descriptionColor !== undefined && root.descriptionColor !== null
                            ? root.descriptionColor : root.palette.textMuted
-                    font.family: PosColors.theme.fontFamily
-                    font.pixelSize: 13
+                    font: PosColors.theme.font("settingsSubtitle")
                 }
             }
             Item {
@@ -132,9 +129,7 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         color: root.palette[PosSettingsLayout.actionStatusRole(root.error, root.ok)]
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 15
-        font.weight: PosSettingsLayout.actionStatusWeight(root.error, root.ok)
+        font: PosColors.theme.fontWeighted("settingsValue", PosSettingsLayout.actionStatusWeight(root.error, root.ok))
     }
     Binding {
         target: root.command

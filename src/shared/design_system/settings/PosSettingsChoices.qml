@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Norvek.DesignSystem
 
@@ -53,6 +54,27 @@ Item {
             compact: true
             enabled: root.hasAction
             Accessible.name: root.title
+        }
+    }
+    // A strip that scrolls says so: the side with more segments fades out instead of cutting
+    // a label hard.
+    Repeater {
+        model: strip.interactive ? [{ end: false }, { end: true }] : []
+        delegate: Rectangle {
+            id: fade
+            required property var modelData
+            readonly property color base: PosColors.palette.surface
+            objectName: fade.modelData.end ? "settings-choices-more-after" : "settings-choices-more-before"
+            visible: fade.modelData.end ? !strip.atXEnd : !strip.atXBeginning
+            x: fade.modelData.end ? strip.x + strip.width - width : strip.x
+            y: strip.y
+            width: PosSettingsChoicesRules.scrollFadeWidth
+            height: strip.height
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.rgba(fade.base.r, fade.base.g, fade.base.b, fade.modelData.end ? 0 : 1) }
+                GradientStop { position: 1; color: Qt.rgba(fade.base.r, fade.base.g, fade.base.b, fade.modelData.end ? 1 : 0) }
+            }
         }
     }
 }

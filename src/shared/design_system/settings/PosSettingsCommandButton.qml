@@ -62,10 +62,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
             color: root.palette[PosSettingsLayout.commandTextRole(root.hasAction)]
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 14
-            font.weight: 600
-            font.letterSpacing: 0.1
+            font: PosColors.theme.font("settingsCommand")
         }
     }
     MouseArea {

@@ -28,8 +28,7 @@ Item {
             text: root.title
             wrapMode: Text.Wrap
             color: root.palette.textStrong
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 15
+            font: PosColors.theme.font("settingsValue")
         }
         Text {
             width: parent.width
@@ -37,8 +36,7 @@ Item {
             text: root.description
             wrapMode: Text.Wrap
             color: root.palette.textMuted
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 13
+            font: PosColors.theme.font("settingsSubtitle")
         }
     }
     Item {

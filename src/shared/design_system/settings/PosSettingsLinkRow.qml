@@ -48,9 +48,7 @@ Item {
             text: root.title
             wrapMode: Text.Wrap
             color: root.palette[PosSettingsLayout.linkTitleRole(root.destructive, root.hasTap)]
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 16
-            font.weight: 600
+            font: PosColors.theme.font("settingsTitle")
         }
         Text {
             width: parent.width
@@ -58,8 +56,7 @@ Item {
             text: root.description
             wrapMode: Text.Wrap
             color: root.palette.textMuted
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 13
+            font: PosColors.theme.font("settingsSubtitle")
         }
     }
     PosIcon {

@@ -19,9 +19,7 @@ Column {
         text: root.title
         wrapMode: Text.Wrap
         color: root.palette[PosSettingsLayout.copyTitleRole(root.copyEnabled)]
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 16
-        font.weight: 600
+        font: PosColors.theme.font("settingsTitle")
     }
     Text {
         objectName: "settings-row-description"
@@ -30,7 +28,6 @@ Column {
         text: root.description
         wrapMode: Text.Wrap
         color: root.palette.textMuted
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 13
+        font: PosColors.theme.font("settingsSubtitle")
     }
 }

@@ -17,9 +17,6 @@ Rectangle {
         anchors.centerIn: parent
         text: root.label
         color: PosColors.palette.accent
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 11
-        font.weight: 600
-        font.letterSpacing: 0.5
+        font: PosColors.theme.font("settingsScopeTag")
     }
 }

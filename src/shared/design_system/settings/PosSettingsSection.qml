@@ -63,8 +63,6 @@ Column {
         wrapMode: Text.Wrap
         lineHeight: 1.4
         color: PosColors.palette.textMuted
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 13
-        font.weight: 400
+        font: PosColors.theme.font("settingsSectionNote")
     }
 }

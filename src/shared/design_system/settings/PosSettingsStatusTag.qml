@@ -22,9 +22,6 @@ Rectangle {
         anchors.centerIn: parent
         text: root.label
         color: root.palette.textStrong
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 11
-        font.weight: 500
-        font.letterSpacing: 0.5
+        font: PosColors.theme.font("settingsStatusTag")
     }
 }

@@ -30,9 +30,7 @@ Item {
         text: root.title
         wrapMode: Text.Wrap
         color: root.palette.textStrong
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 16
-        font.weight: 600
+        font: PosColors.theme.font("settingsTitle")
     }
     Row {
         id: valueArea
@@ -53,9 +51,7 @@ Item {
             wrapMode: TextEdit.Wrap
             horizontalAlignment: root.oneLine ? TextEdit.AlignRight : TextEdit.AlignLeft
             color: root.hasValueColor ? root.valueColor : root.palette.textMuted
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 15
-            font.weight: PosSettingsLayout.valueWeight(root.hasValueColor)
+            font: PosColors.theme.fontWeighted("settingsValue", PosSettingsLayout.valueWeight(root.hasValueColor))
         }
         PosSettingsScopeTag {
             id: tag

@@ -15,8 +15,13 @@ class PosSettingsChoicesRules : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(double scrollFadeWidth READ scrollFadeWidth CONSTANT)
 public:
     using QObject::QObject;
+
+    // The fade at a side of a scrolling strip that has more segments beyond it.
+    static constexpr double kScrollFadeWidth = 28;
+    static double scrollFadeWidth() { return kScrollFadeWidth; }
 
     Q_INVOKABLE static int selectedIndex(const QVariantList& options, const QVariant& value);
     // The selected option's description; empty when no option matches.

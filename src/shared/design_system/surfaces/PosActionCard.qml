@@ -23,7 +23,7 @@ Item {
     readonly property var palette: PosColors.palette
     readonly property bool dark: PosColors.dark
     readonly property bool inModal: PosModalShadows.inModal || (RouteNavigator.route !== null && RouteNavigator.route.kind === Route.Dialog)
-    readonly property color foreground: selected ? "#FFFFFFFF"
+    readonly property color foreground: selected ? PosColors.theme.filledForeground
                                       : actionEnabled ? palette.ink : palette.textPlaceholder
     readonly property color descriptionColor: selected ? Qt.rgba(1, 1, 1, 0.8)
                                             : actionEnabled ? palette.textMuted : palette.textPlaceholder
@@ -45,9 +45,7 @@ Item {
         anchors.fill: parent
         radius: 14
         visible: PosCardLayout.actionCardShadow(root.selected, root.dark, root.inModal)
-        shadows: [{ color: "#12000000", x: 0, y: 0, blur: 0, spread: 1 },
-                  { color: "#0A000000", x: 0, y: 1, blur: 2, spread: 0 },
-                  { color: "#0A000000", x: 0, y: 4, blur: 14, spread: 0 }]
+        shadows: PosShadows.card
     }
     Rectangle {
         anchors.fill: parent
@@ -90,9 +88,7 @@ Item {
             text: root.title
             wrapMode: Text.Wrap
             color: root.foreground
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 16
-            font.weight: 600
+            font: PosColors.theme.font("cardTitle")
             lineHeight: 1.15
         }
         Item { width: 1; height: 6; visible: root.description.length > 0 }
@@ -103,8 +99,7 @@ Item {
             text: root.description
             wrapMode: Text.Wrap
             color: root.descriptionColor
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 13
+            font: PosColors.theme.font("cardSubtitle")
         }
         Item { width: 1; height: 6; visible: root.indicator !== null }
         Item {
@@ -128,7 +123,7 @@ Item {
         width: 22
         height: 22
         radius: 11
-        color: "white"
+        color: PosColors.theme.filledForeground
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 10
@@ -138,7 +133,7 @@ Item {
             anchors.centerIn: parent
             path: "M5 12l5 5 9-10"
             size: 13
-            color: root.dark ? "#FF1D4ED8" : "#FF1E40AF"
+            color: PosColors.palette.accent
         }
     }
     MouseArea {

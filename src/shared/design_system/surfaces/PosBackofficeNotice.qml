@@ -43,17 +43,14 @@ Item {
                 text: root.title
                 wrapMode: Text.Wrap
                 color: root.palette.textStrong
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 12
-                font.weight: 600
+                font: PosColors.theme.font("noticeCaptionStrong")
             }
             Text {
                 width: parent.width
                 text: root.message
                 wrapMode: Text.Wrap
                 color: root.palette.textMuted
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 12
+                font: PosColors.theme.font("noticeCaption")
             }
         }
     }

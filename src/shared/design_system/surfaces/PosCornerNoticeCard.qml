@@ -10,8 +10,8 @@ Item {
 
     property string cardKey: "corner-notice"
     property string glyph: ""
-    property color glyphColor: "#FF2563EB"
-    property color accentColor: "#FF2563EB"
+    property color glyphColor: PosColors.palette.accent
+    property color accentColor: PosColors.palette.accent
     property string title
     property string status
     default property alias extraContent: extra.data
@@ -82,6 +82,12 @@ Item {
             width: parent.width
             height: card.height + (root.peek ? 8 : 0)
 
+            PosBoxShadow {
+                anchors.fill: card
+                radius: 20
+                shadows: PosShadows.cornerNotice
+            }
+            // The second card's edge lies over the card's shadow, under the card.
             Rectangle {
                 objectName: root.cardKey + "-peek"
                 visible: root.peek
@@ -96,14 +102,8 @@ Item {
                     anchors.fill: parent
                     z: -1
                     radius: 18
-                    shadows: [{ color: "#22000000", x: 0, y: 8, blur: 24, spread: 0 }]
+                    shadows: PosShadows.cornerNoticePeek
                 }
-            }
-            PosBoxShadow {
-                anchors.fill: card
-                radius: 20
-                shadows: [{ color: "#33000000", x: 0, y: 14, blur: 40, spread: 0 },
-                          { color: "#0A000000", x: 0, y: 0, blur: 0, spread: 1 }]
             }
             Rectangle {
                 id: card
@@ -132,7 +132,7 @@ Item {
                                 anchors.centerIn: parent
                                 path: root.glyph
                                 size: 22
-                                color: "#FFFFFFFF"
+                                color: PosColors.theme.filledForeground
                             }
                         }
                         Column {
@@ -145,9 +145,7 @@ Item {
                                 text: root.title
                                 wrapMode: Text.Wrap
                                 color: root.palette.textStrong
-                                font.family: PosColors.theme.fontFamily
-                                font.pixelSize: 17
-                                font.weight: 700
+                                font: PosColors.theme.font("cornerNoticeTitle")
                             }
                             Row {
                                 width: parent.width
@@ -182,9 +180,7 @@ Item {
                                     text: root.status
                                     elide: Text.ElideRight
                                     color: root.accentColor
-                                    font.family: PosColors.theme.fontFamily
-                                    font.pixelSize: 13
-                                    font.weight: 600
+                                    font: PosColors.theme.font("cornerNoticeStatus")
                                 }
                             }
                         }
@@ -255,9 +251,7 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         text: root.moreLabel
                         color: root.palette.textMuted
-                        font.family: PosColors.theme.fontFamily
-                        font.pixelSize: 13
-                        font.weight: 600
+                        font: PosColors.theme.font("cornerNoticeStatus")
                     }
                 }
             }

@@ -28,9 +28,7 @@ Column {
                 text: entry.modelData.label
                 wrapMode: Text.Wrap
                 color: root.palette.textMuted
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 13.5
-                font.weight: 500
+                font: PosColors.theme.font("detailLabel")
                 lineHeight: 1.4
             }
             Text {
@@ -38,8 +36,7 @@ Column {
                 text: entry.modelData.value
                 wrapMode: Text.Wrap
                 color: root.palette.ink
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 12
+                font: PosColors.theme.font("detailCaption")
                 lineHeight: 1.4
             }
         }

@@ -55,8 +55,7 @@ Item {
                 text: root.message
                 wrapMode: Text.Wrap
                 color: root.palette.textStrong
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 14
+                font: PosColors.theme.font("noticeBody")
                 lineHeight: 1.45
             }
         }

@@ -62,9 +62,7 @@ PosInsetRow {
                 text: row.label
                 wrapMode: Text.Wrap
                 color: row.palette[PosInsetGroupRules.toneColorRole(row.tone)]
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 15
-                font.weight: PosInsetGroupRules.toneWeight(row.tone)
+                font: PosColors.theme.fontWeighted("insetRowTitle", PosInsetGroupRules.toneWeight(row.tone))
             }
             Text {
                 visible: row.detail.length > 0
@@ -72,8 +70,7 @@ PosInsetRow {
                 text: row.detail
                 wrapMode: Text.Wrap
                 color: row.palette.textMuted
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 13
+                font: PosColors.theme.font("insetRowSubtitle")
             }
         }
         Item { width: trailingSlot.visible ? 10 : 0; height: 1 }

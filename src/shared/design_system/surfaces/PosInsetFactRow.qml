@@ -23,9 +23,7 @@ PosInsetRow {
         text: row.label
         wrapMode: Text.Wrap
         color: row.muted ? row.palette.textMuted : row.palette.textStrong
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: row.emphasized ? 17 : 15
-        font.weight: row.emphasized ? 600 : 400
+        font: PosColors.theme.font(row.emphasized ? "insetFactLabelEmphasized" : "insetRowTitle")
         lineHeight: 1.25
     }
     Text {
@@ -37,9 +35,7 @@ PosInsetRow {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignRight
         color: row.valueColor.a > 0 ? row.valueColor : row.palette[PosInsetGroupRules.factValueRole(row.emphasized)]
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: row.emphasized ? 20 : 15
-        font.weight: row.emphasized ? 700 : 400
+        font: PosColors.theme.font(row.emphasized ? "insetFactValueEmphasized" : "insetRowTitle")
         lineHeight: 1.25
     }
     Item {

@@ -19,8 +19,7 @@ PosInsetRow {
         text: row.label
         wrapMode: Text.Wrap
         color: row.palette.textStrong
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 15
+        font: PosColors.theme.font("insetRowTitle")
     }
     Item {
         width: 1

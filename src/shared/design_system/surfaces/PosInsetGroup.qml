@@ -27,9 +27,7 @@ Column {
         bottomPadding: 8
         label: root.label === undefined || root.label === null ? "" : root.label
         color: root.palette.textMuted
-        font.pixelSize: 12
-        font.weight: 500
-        font.letterSpacing: 0.5
+        font: PosColors.theme.font("insetGroupHeader")
     }
 
     Item {
@@ -41,16 +39,14 @@ Column {
             anchors.fill: parent
             radius: 12
             visible: PosInsetGroupRules.cardShadow(root.filledSurface, PosColors.dark, root.inModal)
-            shadows: [{ color: "#12000000", x: 0, y: 0, blur: 0, spread: 1 },
-                      { color: "#0A000000", x: 0, y: 1, blur: 2, spread: 0 },
-                      { color: "#0A000000", x: 0, y: 4, blur: 14, spread: 0 }]
+            shadows: PosShadows.card
         }
         Rectangle {
             anchors.fill: parent
             radius: 12
             color: root.palette[PosInsetGroupRules.cardFillRole(root.filledSurface, PosColors.dark, root.inModal)]
             border.width: root.border.length > 0 ? 1 : 0
-            border.color: root.border === "edge" ? "#12000000"
+            border.color: root.border === "edge" ? PosColors.theme.cardHairline
                         : root.border.length > 0 ? root.palette[root.border] : "transparent"
         }
         Column {
@@ -79,8 +75,6 @@ Column {
         text: root.footer
         wrapMode: Text.Wrap
         color: root.palette.textMuted
-        font.family: PosColors.theme.fontFamily
-        font.pixelSize: 12
-        font.weight: 500
+        font: PosColors.theme.font("insetGroupFooter")
     }
 }

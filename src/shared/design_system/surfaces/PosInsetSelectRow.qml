@@ -46,8 +46,7 @@ PosInsetRow {
                 text: row.label
                 wrapMode: Text.Wrap
                 color: row.palette.textStrong
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 15
+                font: PosColors.theme.font("insetRowTitle")
             }
             Text {
                 visible: row.unavailableReason.length > 0
@@ -55,8 +54,7 @@ PosInsetRow {
                 text: row.unavailableReason
                 wrapMode: Text.Wrap
                 color: row.palette.textMuted
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 13
+                font: PosColors.theme.font("insetRowSubtitle")
             }
         }
         Text {
@@ -65,8 +63,7 @@ PosInsetRow {
             anchors.verticalCenter: parent.verticalCenter
             text: row.value
             color: row.palette.textStrong
-            font.family: PosColors.theme.fontFamily
-            font.pixelSize: 15
+            font: PosColors.theme.font("insetRowTitle")
         }
     }
 }

@@ -46,9 +46,7 @@ Item {
                 text: root.title
                 wrapMode: Text.Wrap
                 color: root.palette.textStrong
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 14
-                font.weight: 600
+                font: PosColors.theme.font("noticeTitle")
                 bottomPadding: 6
             }
             Text {
@@ -56,8 +54,7 @@ Item {
                 text: root.message
                 wrapMode: Text.Wrap
                 color: root.palette.textStrong
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 14
+                font: PosColors.theme.font("noticeBody")
                 lineHeight: 1.45
             }
         }

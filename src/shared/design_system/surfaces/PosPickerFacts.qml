@@ -27,17 +27,14 @@ Flow {
                 text: fact.modelData.label
                 wrapMode: Text.Wrap
                 color: root.palette.textMuted
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 13.5
-                font.weight: 500
+                font: PosColors.theme.font("detailLabel")
             }
             Text {
                 width: parent.width
                 text: fact.modelData.value
                 wrapMode: Text.Wrap
                 color: root.palette.ink
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 12
+                font: PosColors.theme.font("detailCaption")
                 bottomPadding: 6
             }
             Rectangle { width: parent.width; height: 1; color: root.palette.borderStrong }

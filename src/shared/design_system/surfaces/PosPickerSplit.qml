@@ -51,9 +51,7 @@ Item {
                 anchors.centerIn: parent
                 text: root.backLabel
                 color: PosColors.palette.ink
-                font.family: PosColors.theme.fontFamily
-                font.pixelSize: 15
-                font.weight: 600
+                font: PosColors.theme.font("pickerPaneTitle")
             }
             MouseArea {
                 anchors.fill: parent

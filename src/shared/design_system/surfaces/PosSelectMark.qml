@@ -28,6 +28,6 @@ Item {
         visible: root.on
         path: root.partial ? "M7 12h10" : "M6 12.5l4 4L18 8"
         size: 16
-        color: "white"
+        color: PosColors.theme.filledForeground
     }
 }

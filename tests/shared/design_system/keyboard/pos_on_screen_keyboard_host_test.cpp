@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 using namespace norvek::ds;
 using norvek::testing::QmlHarness;
@@ -181,4 +182,47 @@ TEST(PosOnScreenKeyboardHost, StoredSizeIsUsedAfterARestart) {
     EXPECT_EQ(f.host->keyboardSize(), QSizeF(700, 400));
     EXPECT_EQ(f.host->insetHeight(), 416);
     f.host->setPreferences(nullptr);
+}
+
+TEST(PosOnScreenKeyboardHost, DraggedEdgeFollowsTheFingerAtTheInterfaceScale) {
+    // At scale 0.75 a finger moving d screen pixels moves the edge d / 0.75 logical pixels, and
+    // the left edge's move is mirrored on the right: the width grows by 2 d / 0.75.
+    struct Case {
+        int dragPixels;
+        double growth;
+    } cases[] = {{10, 26.67}, {40, 106.67}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dragPixels);
+        QmlHarness harness;
+        auto* root = harness.load(R"(
+import QtQuick
+import Norvek.DesignSystem
+PosInterfaceScale {
+    factor: 0.75
+    PosOnScreenKeyboardHost {
+        objectName: "host"
+        anchors.fill: parent
+        TextInput { objectName: "name"; width: 300; height: 40 }
+    }
+}
+)",
+                                  {1280, 720});
+        ASSERT_NE(root, nullptr) << harness.errors().toStdString();
+        auto* host = harness.find("host")->property("keyboardHost").value<PosOnScreenKeyboardHostState*>();
+        harness.find("name")->forceActiveFocus();
+        harness.settle();
+        ASSERT_TRUE(host->active());
+        const double before = host->keyboardSize().width();
+        auto* handle = harness.find("pos-keyboard-resize-left");
+        ASSERT_NE(handle, nullptr);
+        const QPoint start = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        QTest::mousePress(harness.window(), Qt::LeftButton, {}, start);
+        // In steps, as a finger reports them; the first one is below any drag threshold.
+        for (int moved = 2; moved <= c.dragPixels; moved += 2) {
+            QTest::mouseMove(harness.window(), start - QPoint(moved, 0));
+        }
+        QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, start - QPoint(c.dragPixels, 0));
+        harness.settle();
+        EXPECT_NEAR(host->keyboardSize().width() - before, c.growth, 0.01);
+    }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -143,4 +144,44 @@ Item {
     harness.tap(option);
     EXPECT_NE(harness.find("phone-country-US"), nullptr);
     EXPECT_EQ(controller->text(), "+1 415 555 0100");
+}
+
+TEST(PosPhoneField, UnfocusedLongNumberShowsItsStartAndFocusedFollowsTheCaret) {
+    QmlHarness harness;
+    auto* root = harness.load(R"(
+import QtQuick
+import Norvek.DesignSystem
+Item {
+    PosTextController { id: phoneController; text: "+44 20 7946 0000" }
+    PosPhoneField { objectName: "phone"; width: 250; label: "Recipient phone"; controller: phoneController }
+}
+)",
+                              {600, 900});
+    ASSERT_NE(root, nullptr) << harness.errors().toStdString();
+    harness.settle();
+    auto* shownText = QmlHarness::findVisible(root, "pos-field-shown-text");
+    auto* input = harness.find("pos-field-input");
+    auto* prefix = harness.find("pos-field-prefix");
+    ASSERT_NE(shownText, nullptr) << "unfocused, the field shows its text from the start";
+    for (QQuickItem* item = shownText; item; item = item->parentItem()) {
+        EXPECT_GT(item->opacity(), 0) << "drawn, not hidden under a transparent parent";
+    }
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->property("opacity").toDouble(), 0);
+    EXPECT_TRUE(shownText->property("truncated").toBool()) << "the number is too long for the field";
+    const QFontMetricsF metrics(shownText->property("font").value<QFont>());
+    const QString visible =
+        prefix->property("text").toString() + " " +
+        metrics.elidedText(shownText->property("text").toString(), Qt::ElideRight, shownText->width());
+    EXPECT_TRUE(visible.startsWith("+44 20")) << visible.toStdString();
+    EXPECT_TRUE(visible.endsWith(QChar(0x2026))) << "the cut is marked";
+
+    input->forceActiveFocus();
+    input->setProperty("cursorPosition", input->property("length"));
+    harness.settle();
+    EXPECT_FALSE(shownText->isVisible());
+    EXPECT_EQ(input->property("opacity").toDouble(), 1);
+    const QRectF caret = input->property("cursorRectangle").toRectF();
+    EXPECT_GT(caret.x(), 0);
+    EXPECT_LE(caret.right(), input->width() + 1) << "focused, the field scrolls to the caret at the end";
 }

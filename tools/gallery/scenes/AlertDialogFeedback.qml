@@ -1,0 +1,22 @@
+import QtQuick
+import Norvek.Toolkit
+import Norvek.DesignSystem
+
+GalleryFrame {
+    id: frame
+    caption: "Alert dialog with a feedback line above its actions"
+    Component.onCompleted: openDialog(editor)
+    Component {
+        id: editor
+        PosAlertDialog {
+            title: "Edit booking"
+            size: "selection"
+            content: Text { text: "Table 4 · 19:30 · 6 guests"; font.pixelSize: 15 }
+            feedback: Text { text: "Could not save the booking."; color: "#FFDC2626"; font.pixelSize: 13 }
+            actions: [
+                PosDecisionButton { kind: "secondary"; text: "Cancel" },
+                PosDecisionButton { kind: "primary"; text: "Save" }
+            ]
+        }
+    }
+}
