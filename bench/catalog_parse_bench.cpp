@@ -84,7 +84,7 @@ void measure(benchmark::State& state, const std::string& text, Decode decode) {
         held = statusMegabytes("VmRSS:") - before;
         state.SetIterationTime(seconds(decoded - start));
         const auto freeing = Clock::now();
-        { auto gone = std::move(result); }
+        { [[maybe_unused]] auto gone = std::move(result); }
         freeMs = seconds(Clock::now() - freeing) * 1000;
     }
     const double input = static_cast<double>(text.size()) / (1024.0 * 1024.0);

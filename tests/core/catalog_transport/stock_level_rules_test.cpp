@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/catalog_transport/catalog_stock_overlay_v3.h"
 #include "core/catalog_transport/json_text.h"
 #include "core/common/pos_exception.h"
@@ -14,7 +16,8 @@ TEST(StockLevelRules, DecimalTextIsSignDigitsAndAnOptionalFraction) {
     struct Case {
         std::string text;
         bool expected;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"12", true},
         {"-12.50", true},
         {"0.0", true},
@@ -61,7 +64,8 @@ TEST(StockLevelRules, ExactTextsOutOfRangeAreRefusedNotReadAsZero) {
         std::string onHand;
         std::string exact;
         std::string expected;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"1 and 400 zeros against 0", "0", "1" + zeros400, invalid},
         {"minus 1 and 400 zeros against 0", "0", "-1" + zeros400, invalid},
         {"1 and 400 zeros with a fraction against 0", "0", "1" + zeros400 + ".5", invalid},
