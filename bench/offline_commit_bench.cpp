@@ -1,17 +1,24 @@
 // Sustained offline commits of a sale-sized mutation (1 KiB payload, three projections, one of
-// them a stock change that adds the journal) with synchronous FULL, beside bare SQLite insert
-// transactions with the same PRAGMAs on the same disk: the physical floor of a durable write.
-// Compare the "per_second" counters of the three benchmarks of one run.
+// them a stock change that adds the journal) with synchronous FULL, from one caller and from
+// eight concurrent callers, beside bare SQLite transactions of the same rows with the same
+// PRAGMAs on the same disk: the physical floor of a durable write. The bare floor for eight
+// callers puts eight commits' rows into each transaction, the best any grouping can do.
+// Compare the "per_second" counters of one run; "CPU" is process CPU per commit.
 #include "core/offline/application/offline_runtime.h"
 #include "core/storage/memory_secure_key_value_store.h"
 #include "core/storage/norvek_secure_storage.h"
+#include "support/offline_sale_intent.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <vector>
 
 using namespace norvek;
 using namespace norvek::offline;
@@ -46,12 +53,15 @@ OfflineDeviceKeys keys() {
     return k;
 }
 
-const std::string kPayloadText(1024 - 40, 'p');  // the canonical payload comes to about 1 KiB
-
 void setUp(SQLite::Database& db) {
     db.exec("PRAGMA journal_mode=WAL");
     db.exec("PRAGMA synchronous=FULL");
     db.exec("PRAGMA foreign_keys=ON");
+}
+
+void countRate(benchmark::State& state) {
+    state.counters["per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // One row per transaction, about the size of a sealed sale.
@@ -70,11 +80,11 @@ void BM_BareInsertTransaction(benchmark::State& state) {
         insert.exec();
         transaction.commit();
     }
-    state.counters["per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    countRate(state);
 }
 
-// The rows one commit writes (outbox, four projections, two metadata entries), inserted bare.
+// The rows one commit writes (outbox, four projections, two metadata entries), inserted bare;
+// the argument is how many commits' rows share one transaction. One iteration is one commit.
 void BM_BareCommitRowsTransaction(benchmark::State& state) {
     const std::string path = freshFile("bare-rows-");
     SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -84,15 +94,17 @@ void BM_BareCommitRowsTransaction(benchmark::State& state) {
     db.exec("CREATE TABLE IF NOT EXISTS metadata (k TEXT PRIMARY KEY, v TEXT)");
     const std::string outboxBody(1900, 'o');
     const std::string projectionBody(300, 'p');
+    const auto perTransaction = state.range(0);
     std::int64_t n = 0;
+    std::optional<SQLite::Transaction> transaction;
     for (auto _ : state) {
         ++n;
-        SQLite::Transaction transaction(db);
+        if (!transaction) transaction.emplace(db);
         SQLite::Statement insert(db, "INSERT INTO outbox (id, body) VALUES (?, ?)");
         insert.bind(1, n);
         insert.bind(2, outboxBody);
         insert.exec();
-        for (const char* key : {"sale-", "product", "drawer", "journal-"}) {
+        for (const char* key : {"sale-", "product", "till", "journal-"}) {
             SQLite::Statement upsert(
                 db,
                 "INSERT INTO projections (k, body) VALUES (?, ?) ON CONFLICT (k) DO UPDATE SET body = excluded.body");
@@ -107,53 +119,17 @@ void BM_BareCommitRowsTransaction(benchmark::State& state) {
             upsert.bind(2, std::to_string(n));
             upsert.exec();
         }
-        transaction.commit();
+        if (n % perTransaction == 0) {
+            transaction->commit();
+            transaction.reset();
+        }
     }
-    state.counters["per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    if (transaction) transaction->commit();
+    countRate(state);
 }
 
-QCoro::Task<void> commitSale(OfflineRuntime& runtime, std::int64_t number, OfflineTransaction transaction) {
-    auto& db = runtime.database();
-    const auto product = co_await db.projection("catalog", "product", "p-1", transaction);
-    const auto drawer = co_await db.projection("cash", "drawer", "drawer-1", transaction);
-    const std::string id = "m-" + std::to_string(number);
-    OfflineMutationIntent intent;
-    intent.mutationId = id;
-    intent.domain = "sales";
-    intent.action = "sale.create";
-    intent.aggregateType = "sale";
-    intent.aggregateId = "sale-" + id;
-    intent.happenedAt = offlineInstantOf(std::chrono::system_clock::now());
-    intent.payloadVersion = "sale.v1";
-    intent.payload = {
-        {"number", number}, {"lines", nlohmann::json::array({{{"sku", "A"}, {"qty", 1}}})}, {"note", kPayloadText}};
-    OfflinePlainProjectionWrite sale{"sales", "sale",      "sale-" + id, 1, {{"number", number}, {"totalMinor", 4500}},
-                                     false,   std::nullopt};
-    const nlohmann::json levels =
-        nlohmann::json::array({{{"branchId", "branch-1"}, {"onHand", 1e6 - static_cast<double>(number)}}});
-    OfflinePlainProjectionWrite stock{"catalog",
-                                      "product",
-                                      "p-1",
-                                      number,
-                                      {{"id", "p-1"}, {"inventoryLevels", levels}},
-                                      false,
-                                      OfflineProjectionPrecondition{product}};
-    OfflinePlainProjectionWrite till{"cash",
-                                     "drawer",
-                                     "drawer-1",
-                                     number,
-                                     {{"cashMinor", 4500 * number}},
-                                     false,
-                                     OfflineProjectionPrecondition{drawer}};
-    OfflineRuntime::CommitOptions options;
-    options.additionalProjections.push_back(std::move(stock));
-    options.additionalProjections.push_back(std::move(till));
-    options.causalTailKey = "till:1";
-    options.transaction = transaction;
-    co_await runtime.commit(std::move(intent), std::move(sale), std::move(options));
-}
-
+// The argument is the number of concurrent callers, each committing one sale after another;
+// one iteration is one answered commit.
 void BM_OfflineCommit(benchmark::State& state) {
     application();
     const std::string path = freshFile("replica-");
@@ -168,17 +144,38 @@ void BM_OfflineCommit(benchmark::State& state) {
             co_return core::PosOperatingHoursPolicy{};
         },
         manifests);
-    std::int64_t number = 0;
+
+    std::int64_t nextNumber = 0;
+    std::int64_t answered = 0;
+    bool stopping = false;
+    std::string failure;
+    auto caller = [&]() -> QCoro::Task<void> {
+        while (!stopping && failure.empty()) {
+            offline::testing::OfflineTillSale sale;
+            sale.number = ++nextNumber;
+            sale.movesStock = true;
+            try {
+                co_await offline::testing::commitOfflineTillSale(runtime, sale);
+            } catch (const std::exception& error) {
+                failure = error.what();
+            }
+            ++answered;
+        }
+    };
+    std::vector<QCoro::Task<void>> callers;
+    for (std::int64_t i = 0; i < state.range(0); ++i) callers.push_back(caller());
+    std::int64_t counted = 0;
     for (auto _ : state) {
-        ++number;
-        std::function<QCoro::Task<void>(OfflineTransaction)> action = [&runtime, number](OfflineTransaction tx) {
-            return commitSale(runtime, number, tx);
-        };
-        QCoro::waitFor(runtime.runTransaction<void>(std::move(action)));
+        ++counted;
+        while (answered < counted && failure.empty()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    state.counters["per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.PauseTiming();
+    stopping = true;
+    for (auto& task : callers) QCoro::waitFor(std::move(task));
     QCoro::waitFor(database->close());
+    state.ResumeTiming();
+    if (!failure.empty()) state.SkipWithError(failure.c_str());
+    countRate(state);
 }
 
 }  // namespace
@@ -186,5 +183,5 @@ void BM_OfflineCommit(benchmark::State& state) {
 // CPU time counts every thread of the process: a commit's work is split between the caller's
 // thread and the database worker.
 BENCHMARK(BM_BareInsertTransaction)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
-BENCHMARK(BM_BareCommitRowsTransaction)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
-BENCHMARK(BM_OfflineCommit)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+BENCHMARK(BM_BareCommitRowsTransaction)->Arg(1)->Arg(8)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+BENCHMARK(BM_OfflineCommit)->Arg(1)->Arg(8)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);

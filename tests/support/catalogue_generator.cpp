@@ -127,8 +127,9 @@ private:
                 R"(","productId":")" + owner + R"(","lowStockThreshold":5,"reorderPoint":10,"reorderQuantity":24,)";
         key("createdAt");
         text(kCreatedAt);
-        out_ += R"(,"onHand":)" + exact.substr(0, exact.size() - 1) + R"(,"onHandExact":")" + exact +
-                R"(","version":)" + std::to_string(1 + seed % 5) + ",";
+        out_ += R"(,"onHand":)" + exact.substr(0, exact.size() - 1);
+        if (seed % shape_.everyNthHasExactStock == 0) out_ += R"(,"onHandExact":")" + exact + "\"";
+        out_ += R"(,"version":)" + std::to_string(1 + seed % 5) + ",";
         key("updatedAt");
         text(kUpdatedAt);
         out_ += '}';

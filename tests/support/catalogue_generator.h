@@ -13,11 +13,12 @@ namespace norvek::catalog::testing {
 
 struct CatalogueShape {
     int products = 50'000;
-    int branches = 2;
-    int everyNthHasVariants = 10;  // that product gets two variants
+    int branches = 1;
+    int everyNthHasVariants = 10;   // that product gets two variants
+    int everyNthHasExactStock = 3;  // its levels carry "onHandExact"
     int menus = 20;
     int sectionsPerMenu = 10;
-    int itemsPerSection = 25;  // the first products, in order
+    int itemsPerSection = 10;  // the first products, in order
 };
 
 // {"ok":true,"data":{"catalog":{...},"managementCatalog":{...}}}; about 45 MB with the default shape.

@@ -1,6 +1,11 @@
 #include "core/catalog_transport/json_arena.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <new>
 #include <stdexcept>
 
 #include "core/catalog_transport/simdjson_reading.h"
@@ -23,115 +28,210 @@ JsonData JsonArena::scalar(const Cell& cell) const {
     }
 }
 
+namespace {
+
+constexpr std::size_t kMappedBlock = std::size_t{4} << 20;
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+// Mapped blocks of freed documents, kept for the next large document: fresh pages must be
+// faulted in and zeroed, which costs more than the decoding itself. Bounded in count and bytes,
+// so at most a few documents' worth stays resident, as the parser's own buffers do.
+class BlockPool {
+public:
+    static BlockPool& instance() {
+        static BlockPool pool;
+        return pool;
+    }
+
+    // A kept block of at least `bytes` (the smallest that fits), or null.
+    std::pair<char*, std::size_t> take(std::size_t bytes) {
+        std::lock_guard lock(mutex_);
+        std::size_t best = kept_.size();
+        for (std::size_t i = 0; i < kept_.size(); ++i) {
+            if (kept_[i].second >= bytes && (best == kept_.size() || kept_[i].second < kept_[best].second)) best = i;
+        }
+        if (best == kept_.size()) return {nullptr, 0};
+        const auto block = kept_[best];
+        kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(best));
+        keptBytes_ -= block.second;
+        return block;
+    }
+
+    // Keeps the block, or gives it back to the system when the pool is full.
+    void give(char* data, std::size_t bytes) {
+        {
+            std::lock_guard lock(mutex_);
+            if (kept_.size() < kMaxBlocks && keptBytes_ + bytes <= kMaxBytes) {
+                kept_.emplace_back(data, bytes);
+                keptBytes_ += bytes;
+                return;
+            }
+        }
+        munmap(data, bytes);
+    }
+
+private:
+    static constexpr std::size_t kMaxBlocks = 4;
+    static constexpr std::size_t kMaxBytes = std::size_t{512} << 20;  // address space; only used pages are resident
+
+    std::mutex mutex_;
+    std::vector<std::pair<char*, std::size_t>> kept_;
+    std::size_t keptBytes_ = 0;
+};
+
+}  // namespace
+
+JsonArena::Block::Block(std::size_t bytes) : bytes_(bytes) {
+    if (bytes == 0) return;
+    if (bytes < kMappedBlock) {
+        data_ = static_cast<char*>(std::malloc(bytes));
+        if (!data_) throw std::bad_alloc();
+        return;
+    }
+    mapped_ = true;
+    if (auto [kept, keptBytes] = BlockPool::instance().take(bytes); kept) {
+        data_ = kept;
+        bytes_ = keptBytes;
+        return;
+    }
+    bytes_ = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* at = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED) throw std::bad_alloc();
+    madvise(at, bytes_, MADV_HUGEPAGE);  // advice only: without huge pages it still works
+    data_ = static_cast<char*>(at);
+}
+
+JsonArena::Block& JsonArena::Block::operator=(Block&& other) noexcept {
+    if (this != &other) {
+        this->~Block();
+        new (this) Block(std::move(other));
+    }
+    return *this;
+}
+
+JsonArena::Block::~Block() {
+    if (!data_) return;
+    if (mapped_)
+        BlockPool::instance().give(data_, bytes_);
+    else
+        std::free(data_);
+}
+
 std::size_t JsonArena::footprint() const {
-    std::size_t bytes = cells_.capacity() * sizeof(Cell) + chars_.capacity();
+    std::size_t bytes = cellCount_ * sizeof(Cell) + charCount_;
     for (const auto& name : keyNames_) bytes += sizeof name + name.capacity();
     return bytes + keyIds_.size() * (sizeof(std::string_view) + 2 * sizeof(void*));
 }
 
-// Walks simdjson's document without recursion. The cells of a container are gathered on a
-// scratch stack while it is open; when it closes they move to the document as one range, so
-// every range is contiguous and the root cell comes last.
+// Reads simdjson's tape (its flat record of the parsed document: one or two 64-bit entries per
+// value, a type letter in the top byte) in one pass, without recursion. The cells of a container
+// are gathered on a scratch stack while it is open; when it closes they move to the document as
+// one range, so every range is contiguous and the root cell comes last.
 class ArenaBuilder {
 public:
-    ArenaBuilder(JsonArena& arena, std::size_t valueBound, std::size_t textBound) : arena_(arena) {
-        arena_.cells_.reserve(valueBound);  // untouched capacity costs address space, not memory
-        arena_.chars_.reserve(textBound);
+    ArenaBuilder(JsonArena& arena, const simdjson::dom::document& document, std::size_t textBound)
+        : arena_(arena), tape_(document.tape.get()), strings_(document.string_buf.get()) {
+        tapeEnd_ = static_cast<std::size_t>(tape_[0] & kPayload);
+        // Every value takes at least one tape entry. Untouched room costs address space, not memory.
+        cellCapacity_ = tapeEnd_;
+        charCapacity_ = textBound;
+        arena_.cells_.block = JsonArena::Block(cellCapacity_ * sizeof(JsonArena::Cell));
+        arena_.chars_.block = JsonArena::Block(charCapacity_);
+        cells_ = arena_.cells_.data();
+        chars_ = arena_.chars_.data();
         successors_.push_back(JsonArena::kNoKey);
     }
 
-    void build(simdjson::dom::element root) {
-        using simdjson::dom::element_type;
-        add(root, JsonArena::kNoKey);
-        while (!frames_.empty()) {
-            auto& frame = frames_.back();
-            if (frame.object) {
-                if (frame.member != frame.memberEnd) {
-                    const auto field = frame.member;
-                    ++frame.member;
-                    const auto key = keyOf(field.key(), frame.lastKey);
-                    frame.lastKey = key;
-                    add(field.value(), key);  // may open a frame and invalidate `frame`
+    void build() {
+        // The first entry points just past the closing root entry.
+        for (std::size_t i = 1; i + 1 < tapeEnd_; ++i) {
+            const auto entry = tape_[i];
+            JsonArena::Cell cell{};
+            switch (static_cast<char>(entry >> 56)) {
+            case '{':
+            case '[':
+                frames_.push_back({static_cast<std::uint32_t>(scratch_.size()), nextKey(), (entry >> 56) == '{'});
+                continue;
+            case '}':
+            case ']': close(); continue;
+            case '"': {
+                const auto text = stringAt(entry);
+                if (!frames_.empty() && frames_.back().object && frames_.back().pendingKey == JsonArena::kNoKey) {
+                    auto& frame = frames_.back();
+                    frame.pendingKey = keyOf(text, frame.lastKey);
+                    frame.lastKey = frame.pendingKey;
                     continue;
                 }
-            } else if (frame.element != frame.elementEnd) {
-                const auto element = *frame.element;
-                ++frame.element;
-                add(element, JsonArena::kNoKey);
-                continue;
+                if (text.size() > charCapacity_ - charCount_) overflow();
+                cell.kind = JsonArena::kString;
+                cell.range = {static_cast<std::uint32_t>(charCount_), static_cast<std::uint32_t>(text.size())};
+                if (!text.empty()) std::memcpy(chars_ + charCount_, text.data(), text.size());
+                charCount_ += text.size();
+                break;
             }
-            close();
+            case 'l':
+                cell.kind = JsonArena::kInt;
+                std::memcpy(&cell.integer, &tape_[++i], sizeof cell.integer);
+                break;
+            case 'u': {  // past the signed range: read as a double
+                std::uint64_t value;
+                std::memcpy(&value, &tape_[++i], sizeof value);
+                cell.kind = JsonArena::kDouble;
+                cell.real = static_cast<double>(value);
+                break;
+            }
+            case 'd':
+                cell.kind = JsonArena::kDouble;
+                std::memcpy(&cell.real, &tape_[++i], sizeof cell.real);
+                break;
+            case 't': cell.kind = JsonArena::kTrue; break;
+            case 'f': cell.kind = JsonArena::kFalse; break;
+            case 'n': cell.kind = JsonArena::kNull; break;
+            default: overflow();
+            }
+            cell.key = nextKey();
+            scratch_.push_back(cell);
         }
         finish();
     }
 
 private:
+    static constexpr std::uint64_t kPayload = (std::uint64_t{1} << 56) - 1;
+
     struct Frame {
-        bool object;
         std::uint32_t start;  // the container's first cell on the scratch stack
         std::uint32_t ownKey;
+        bool object;
+        std::uint32_t pendingKey = JsonArena::kNoKey;  // read, its value not yet
         std::uint32_t lastKey = JsonArena::kNoKey;
-        simdjson::dom::array::iterator element, elementEnd;
-        simdjson::dom::object::iterator member, memberEnd;
     };
 
-    void add(simdjson::dom::element value, std::uint32_t key) {
-        using simdjson::dom::element_type;
-        JsonArena::Cell cell{};
-        cell.key = key;
-        switch (value.type()) {
-        case element_type::ARRAY: {
-            auto array = simdjson::dom::array(value);
-            Frame frame{false, static_cast<std::uint32_t>(scratch_.size()), key};
-            frame.element = array.begin();
-            frame.elementEnd = array.end();
-            frames_.push_back(frame);
-            return;
-        }
-        case element_type::OBJECT: {
-            auto object = simdjson::dom::object(value);
-            Frame frame{true, static_cast<std::uint32_t>(scratch_.size()), key};
-            frame.member = object.begin();
-            frame.memberEnd = object.end();
-            frames_.push_back(frame);
-            return;
-        }
-        case element_type::NULL_VALUE: cell.kind = JsonArena::kNull; break;
-        case element_type::BOOL:
-            cell.kind = value.get_bool().value_unsafe() ? JsonArena::kTrue : JsonArena::kFalse;
-            break;
-        case element_type::INT64:
-            cell.kind = JsonArena::kInt;
-            cell.integer = value.get_int64().value_unsafe();
-            break;
-        case element_type::UINT64:  // past the signed range: read as a double
-            cell.kind = JsonArena::kDouble;
-            cell.real = static_cast<double>(value.get_uint64().value_unsafe());
-            break;
-        case element_type::DOUBLE:
-            cell.kind = JsonArena::kDouble;
-            cell.real = value.get_double().value_unsafe();
-            break;
-        case element_type::STRING: {
-            const auto text = value.get_string().value_unsafe();
-            cell.kind = JsonArena::kString;
-            cell.range = {static_cast<std::uint32_t>(arena_.chars_.size()), static_cast<std::uint32_t>(text.size())};
-            arena_.chars_.append(text);
-            break;
-        }
-        }
-        scratch_.push_back(cell);
+    std::string_view stringAt(std::uint64_t entry) const {
+        const auto* at = strings_ + (entry & kPayload);
+        std::uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char*>(at + sizeof length), length};
+    }
+
+    // The key of the value about to be added: the pending key inside an object, none elsewhere.
+    std::uint32_t nextKey() {
+        if (frames_.empty() || !frames_.back().object) return JsonArena::kNoKey;
+        const auto key = frames_.back().pendingKey;
+        frames_.back().pendingKey = JsonArena::kNoKey;
+        return key;
     }
 
     void close() {
         const auto frame = frames_.back();
         frames_.pop_back();
-        const auto begin = static_cast<std::uint32_t>(arena_.cells_.size());
+        const auto begin = static_cast<std::uint32_t>(cellCount_);
         std::uint32_t count = static_cast<std::uint32_t>(scratch_.size()) - frame.start;
+        if (count >= cellCapacity_ - cellCount_) overflow();  // one more cell for the root at the end
         if (frame.object && hasRepeatedKey(frame.start)) {
             count = keepLastOfRepeatedKeys(frame.start);
         } else {
-            arena_.cells_.insert(arena_.cells_.end(), scratch_.begin() + frame.start, scratch_.end());
+            if (count) std::memcpy(cells_ + cellCount_, scratch_.data() + frame.start, count * sizeof(JsonArena::Cell));
+            cellCount_ += count;
         }
         scratch_.resize(frame.start);
         JsonArena::Cell cell{};
@@ -140,6 +240,10 @@ private:
         cell.range = {begin, count};
         scratch_.push_back(cell);
     }
+
+    // The bounds come from the parser's own count of the document, and the tape holds nothing
+    // else; anything past them is a fault here.
+    [[noreturn]] static void overflow() { throw std::logic_error("JSON arena does not match the parsed tape"); }
 
     bool hasRepeatedKey(std::uint32_t start) {
         ++serial_;
@@ -155,18 +259,18 @@ private:
     // another into a map would.
     std::uint32_t keepLastOfRepeatedKeys(std::uint32_t start) {
         ++serial_;
-        const auto begin = arena_.cells_.size();
+        const auto begin = cellCount_;
         for (auto i = start; i < scratch_.size(); ++i) {
             const auto key = scratch_[i].key;
             if (stamps_[key] == serial_) {
-                arena_.cells_[places_[key]] = scratch_[i];
+                cells_[places_[key]] = scratch_[i];
                 continue;
             }
             stamps_[key] = serial_;
-            places_[key] = static_cast<std::uint32_t>(arena_.cells_.size());
-            arena_.cells_.push_back(scratch_[i]);
+            places_[key] = static_cast<std::uint32_t>(cellCount_);
+            cells_[cellCount_++] = scratch_[i];
         }
-        return static_cast<std::uint32_t>(arena_.cells_.size() - begin);
+        return static_cast<std::uint32_t>(cellCount_ - begin);
     }
 
     // Objects of one document mostly repeat the same keys in the same order, so the key that
@@ -187,10 +291,12 @@ private:
     }
 
     // The scratch stack holds the root cell alone; it goes last. Key names move out of the
-    // parser's buffer into the document. Capacity reserved beyond what was used is left alone:
-    // those pages were never touched, and shrinking would copy the whole document.
+    // parser's buffer into the document.
     void finish() {
-        arena_.cells_.push_back(scratch_.back());
+        if (scratch_.size() != 1 || !frames_.empty() || cellCount_ >= cellCapacity_) overflow();
+        cells_[cellCount_++] = scratch_.back();
+        arena_.cellCount_ = cellCount_;
+        arena_.charCount_ = charCount_;
         arena_.keyNames_.reserve(names_.size());
         for (auto name : names_) arena_.keyNames_.emplace_back(name);
         arena_.keyIds_.reserve(names_.size());
@@ -198,6 +304,15 @@ private:
     }
 
     JsonArena& arena_;
+    const std::uint64_t* tape_;
+    const std::uint8_t* strings_;
+    std::size_t tapeEnd_ = 0;
+    JsonArena::Cell* cells_;
+    std::size_t cellCount_ = 0;
+    std::size_t cellCapacity_;
+    char* chars_;
+    std::size_t charCount_ = 0;
+    std::size_t charCapacity_;
     std::vector<JsonArena::Cell> scratch_;
     std::vector<Frame> frames_;
     std::unordered_map<std::string_view, std::uint32_t> ids_;  // views into the parser's strings
@@ -208,9 +323,9 @@ private:
     std::uint32_t serial_ = 0;
 };
 
-JsonArenaPtr decodeJsonArena(simdjson::dom::element root, std::size_t valueBound, std::size_t textBound) {
+JsonArenaPtr decodeJsonArena(const simdjson::dom::document& document, std::size_t textBound) {
     auto arena = std::make_shared<JsonArena>();
-    ArenaBuilder(*arena, valueBound, textBound).build(root);
+    ArenaBuilder(*arena, document, textBound).build();
     return arena;
 }
 

@@ -38,8 +38,12 @@ public:
 
     static constexpr std::uint32_t kNoKey = 0xFFFFFFFF;
 
-    const Cell& cell(std::uint32_t index) const { return cells_[index]; }
-    std::uint32_t root() const { return static_cast<std::uint32_t>(cells_.size() - 1); }
+    JsonArena() = default;
+    JsonArena(const JsonArena&) = delete;
+    JsonArena& operator=(const JsonArena&) = delete;
+
+    const Cell& cell(std::uint32_t index) const { return cells_.data()[index]; }
+    std::uint32_t root() const { return static_cast<std::uint32_t>(cellCount_ - 1); }
     std::string_view text(const Cell& cell) const { return {chars_.data() + cell.range.begin, cell.range.count}; }
     const std::string& keyName(std::uint32_t key) const { return keyNames_[key]; }
     // The key's number, or kNoKey when no object of the document has it.
@@ -47,15 +51,45 @@ public:
     // A scalar cell as a value.
     JsonData scalar(const Cell& cell) const;
 
-    std::size_t cellCount() const { return cells_.size(); }
+    std::size_t cellCount() const { return cellCount_; }
     // Bytes held by the document.
     std::size_t footprint() const;
+
+    // Memory of a known upper size taken once and never grown. Large blocks are mapped directly
+    // and asked for huge pages: touching fresh memory page by page costs more than decoding it.
+    class Block {
+    public:
+        Block() = default;
+        explicit Block(std::size_t bytes);
+        Block(Block&& other) noexcept : data_(other.data_), bytes_(other.bytes_), mapped_(other.mapped_) {
+            other.data_ = nullptr;
+            other.bytes_ = 0;
+        }
+        Block& operator=(Block&& other) noexcept;
+        ~Block();
+        char* data() const { return data_; }
+        std::size_t bytes() const { return bytes_; }
+
+    private:
+        char* data_ = nullptr;
+        std::size_t bytes_ = 0;
+        bool mapped_ = false;
+    };
 
 private:
     friend class ArenaBuilder;
 
-    std::vector<Cell> cells_;
-    std::string chars_;
+    template <class T>
+    struct Typed {
+        Block block;
+        const T* data() const { return reinterpret_cast<const T*>(block.data()); }
+        T* data() { return reinterpret_cast<T*>(block.data()); }
+    };
+
+    Typed<Cell> cells_;
+    std::size_t cellCount_ = 0;
+    Typed<char> chars_;
+    std::size_t charCount_ = 0;
     std::vector<std::string> keyNames_;
     std::unordered_map<std::string_view, std::uint32_t> keyIds_;
 };

@@ -8,8 +8,8 @@
 namespace norvek::catalog {
 
 JsonData decodeJsonText(JsonText text) {
-    const auto root = parseJsonText(text);
-    const auto arena = decodeJsonArena(root, parsedValueBound(), text.text.size());
+    parseJsonText(text);
+    const auto arena = decodeJsonArena(parsedDocument(), text.text.size());
     return openArenaCell(arena, arena->root());
 }
 

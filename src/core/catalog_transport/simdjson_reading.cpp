@@ -108,11 +108,7 @@ simdjson::dom::element parseJsonText(JsonText text) {
     return element;
 }
 
-std::size_t parsedValueBound() {
-    // The first tape entry holds the index of the last one; every value takes one or two entries.
-    constexpr std::uint64_t kPayload = (std::uint64_t{1} << 56) - 1;
-    return static_cast<std::size_t>(threadParser().doc.tape[0] & kPayload) + 1;
-}
+const simdjson::dom::document& parsedDocument() { return threadParser().doc; }
 
 JsonData scalarOf(simdjson::dom::element element) {
     using simdjson::dom::element_type;

@@ -17,12 +17,12 @@ namespace norvek::catalog {
 // beyond 64 bits reads as a double. Throws core::FormatError("Invalid JSON.").
 simdjson::dom::element parseJsonText(JsonText text);
 
-// An upper bound of the number of values in the document this thread parsed last.
-std::size_t parsedValueBound();
+// The document this thread parsed last (what parseJsonText's element belongs to).
+const simdjson::dom::document& parsedDocument();
 
-// The document as a flat arena (see JsonArena); reserves room for `valueBound` cells and
-// `textBound` characters up front.
-JsonArenaPtr decodeJsonArena(simdjson::dom::element root, std::size_t valueBound, std::size_t textBound);
+// The parsed document as a flat arena (see JsonArena), with room for `textBound` characters of
+// text: the parsed text's length bounds them.
+JsonArenaPtr decodeJsonArena(const simdjson::dom::document& document, std::size_t textBound);
 
 // The scalar of a non-container element; an unsigned integer past the signed range reads as a double.
 JsonData scalarOf(simdjson::dom::element element);

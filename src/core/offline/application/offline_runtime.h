@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/common/clock.h"
+#include "core/offline/application/offline_commit_plan.h"
 #include "core/offline/application/offline_projection_data.h"
 #include "core/offline/database/offline_database.h"
 #include "core/offline/domain/offline_mutation_exceptions.h"
 #include "core/offline/domain/offline_mutation_intent.h"
 #include "core/offline/domain/offline_projection_write.h"
+#include "core/offline/domain/physical_inventory_journal.h"
 #include "core/offline/security/offline_cipher.h"
 #include "core/offline/security/offline_mutation_signer.h"
 #include "core/offline/storage/offline_recovery_manifest_store.h"
@@ -48,7 +50,7 @@ public:
         OfflineTransaction transaction;
     };
 
-    static constexpr std::size_t kMaxPayloadBytes = 262'144;
+    static constexpr std::size_t kMaxPayloadBytes = kOfflineMaxPayloadBytes;
 
     // Builds the cipher and signer from the key set; reads and writes nothing.
     OfflineRuntime(std::shared_ptr<OfflineDatabase> database, std::string deviceId, std::string branchId,
@@ -63,10 +65,13 @@ public:
     const OfflineCipher& cipher() const { return cipher_; }
     const OfflineMutationSigner& signer() const { return signer_; }
 
-    // Runs `action` inside one replica transaction, after every transaction queued earlier on
-    // this runtime. Given the handle of an open transaction of this runtime's database (from
-    // inside another action) it runs at once inside it, as a savepoint: nested work joins the
-    // outer transaction, and a failure that escapes rolls back the whole outer one.
+    // Runs `action` all or nothing, after every transaction asked for earlier on this runtime's
+    // database, and answers once its writes are durable. Actions asked for while another group
+    // is being made durable share the next database transaction, each under a savepoint of its
+    // own: a failure undoes only its own writes. Given the handle of an open transaction of this
+    // runtime's database (from inside another action) it runs at once inside it, as a
+    // savepoint: nested work joins the outer transaction, and a failure that escapes rolls back
+    // the whole outer one.
     template <class T>
     QCoro::Task<T> runTransaction(std::function<QCoro::Task<T>(OfflineTransaction)> action,
                                   OfflineTransaction outer = {});
@@ -93,17 +98,43 @@ public:
     }
 
 private:
-    QCoro::Task<OfflineCommittedMutation> commitInside(OfflineMutationIntent intent,
-                                                       OfflinePlainProjectionWrite primaryWrite, CommitOptions options,
-                                                       OfflineTransaction transaction);
-    QCoro::Task<std::string> decryptProjectionText(OfflineProjectionRecord record) const;
-    // The stored text of a projection's sealed data.
-    std::string sealProjection(const OfflinePlainProjectionWrite& write) const;
-
     struct PresealedProjection {
         std::string encryptedData;
         std::exception_ptr failure;
     };
+    // What the stock journal of one commit is built from; the rows are decrypted on the way.
+    struct JournalInput {
+        std::string action;
+        std::string mutationId;
+        std::string sourceId;
+        std::optional<std::string> refundId;
+        std::int64_t sequence = 0;
+        std::vector<PhysicalInventoryState> states;                      // "before" still empty
+        std::vector<std::optional<OfflineProjectionRecord>> beforeRows;  // one per state
+    };
+
+    QCoro::Task<OfflineCommittedMutation> commitInside(OfflineMutationIntent intent,
+                                                       OfflinePlainProjectionWrite primaryWrite, CommitOptions options,
+                                                       OfflineTransaction transaction);
+    QCoro::Task<void> checkOpeningHours() const;
+    static OfflineDatabase::CommitReadRequest readRequestOf(const OfflineCommitPlan& plan,
+                                                            const std::optional<OfflineEntityCausalTail>& entityTail);
+    // Sealing needs nothing the reads return, so it runs while the worker reads. A failure is
+    // held and reported where the projections are sealed in the commit's order.
+    std::vector<PresealedProjection> presealProjections(const OfflineCommitPlan& plan) const;
+    // The entity tails in force and the unsettled mutations among them.
+    static std::pair<OfflineEntityTails, std::vector<std::string>> resolveEntityTail(
+        const OfflineEntityCausalTail& tail, const OfflineDatabase::CommitReads& reads);
+    JournalInput journalInputOf(const OfflineMutationIntent& intent, const nlohmann::json& payload,
+                                std::int64_t sequence, const OfflineCommitPlan& plan,
+                                const OfflineReadRows& rows) const;
+    QCoro::Task<std::vector<OfflinePlainProjectionWrite>> journalWrites(JournalInput input) const;
+    std::vector<OfflineProjectionWrite> sealProjections(const OfflineCommitPlan& plan,
+                                                        const std::vector<OfflinePlainProjectionWrite>& journal,
+                                                        std::vector<PresealedProjection> presealed) const;
+    QCoro::Task<std::string> decryptProjectionText(OfflineProjectionRecord record) const;
+    // The stored text of a projection's sealed data.
+    std::string sealProjection(const OfflinePlainProjectionWrite& write) const;
 
     std::shared_ptr<OfflineDatabase> database_;
     std::string deviceId_;
@@ -114,7 +145,6 @@ private:
     core::Clock& clock_;
     OfflineCipher cipher_;
     OfflineMutationSigner signer_;
-    OfflineAsyncGate queue_;  // the transaction tail: one transaction of this runtime at a time
 };
 
 template <class T>
@@ -123,8 +153,7 @@ QCoro::Task<T> OfflineRuntime::runTransaction(std::function<QCoro::Task<T>(Offli
     if (outer.belongsTo(*database_)) {
         co_return co_await database_->transaction<T>(std::move(action), std::move(outer));
     }
-    co_await queue_.lock();
-    OfflineGateHold hold(queue_);
+    // The database answers its transactions in the order asked, grouped into shared commits.
     co_return co_await database_->transaction<T>(std::move(action));
 }
 

@@ -47,8 +47,14 @@ public:
     explicit OfflineGateHold(OfflineAsyncGate& gate) : gate_(&gate) {}
     OfflineGateHold(const OfflineGateHold&) = delete;
     OfflineGateHold& operator=(const OfflineGateHold&) = delete;
-    ~OfflineGateHold() {
-        if (gate_) gate_->unlock();
+    ~OfflineGateHold() { release(); }
+
+    // Unlocks now rather than on scope exit.
+    void release() {
+        if (!gate_) return;
+        auto* gate = gate_;
+        gate_ = nullptr;
+        gate->unlock();
     }
 
 private:

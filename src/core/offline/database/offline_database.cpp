@@ -2,12 +2,14 @@
 
 #include "core/offline/database/offline_mutation_decoding.h"
 #include "core/offline/database/offline_schema.h"
+#include "core/offline/database/offline_statement_cache.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
 #include <set>
 #include <unordered_set>
+#include <utility>
 
 namespace norvek::offline {
 namespace {
@@ -101,56 +103,56 @@ void OfflineDatabase::checkUsable(const OfflineTransaction& transaction) const {
     }
 }
 
-std::string OfflineDatabase::takeDeferred() {
-    std::string sql;
-    for (const auto& statement : deferred_) sql += statement + ";";
-    deferred_.clear();
-    beginPending_ = false;
-    return sql;
+void runOfflineControl(SQLite::Database& db, const std::vector<std::string>& statements) {
+    for (const auto& sql : statements) {
+        OfflineStatementLease statement(db, sql);
+        statement->exec();
+    }
 }
 
-// BEGIN, SAVEPOINT, RELEASE and ROLLBACK TO are deferred: they travel with the next statement of
-// the transaction, and a transaction or savepoint that sent nothing costs no trip at all.
+std::vector<std::string> OfflineDatabase::takeDeferred() {
+    std::vector<std::string> statements = std::move(deferred_);
+    deferred_.clear();
+    beginPending_ = false;
+    return statements;
+}
+
 QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<void>(OfflineTransaction)> action,
                                                    OfflineTransaction outer) {
     checkUsable(outer);
     if (joins(outer)) {
-        auto parent = outer.state_;
-        co_await parent->nested.lock();
-        OfflineGateHold nestedHold(parent->nested);
-        checkUsable(outer);
-        const std::string savepoint = "offline_nested_" + std::to_string(parent->depth + 1);
-        const std::string open = "SAVEPOINT " + savepoint;
-        deferred_.push_back(open);
-        auto state = std::make_shared<OfflineTransaction::State>();
-        state->database = this;
-        state->depth = parent->depth + 1;
-        std::exception_ptr failure;
-        try {
-            co_await action(OfflineTransaction(state));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        state->open = false;
-        if (!deferred_.empty() && deferred_.back() == open) {
-            deferred_.pop_back();  // it wrote nothing
-        } else if (failure) {
-            deferred_.push_back("ROLLBACK TO " + savepoint);
-            deferred_.push_back("RELEASE " + savepoint);
-        } else {
-            deferred_.push_back("RELEASE " + savepoint);
-        }
-        if (failure) std::rethrow_exception(failure);
+        co_await nestedTransaction(std::move(action), std::move(outer));
         co_return;
     }
+    GroupMember self;
+    self.action = std::move(action);
+    groupQueue_.push_back(&self);
+    if (groupLeading_) co_await GroupTurn{&self};
+    // Resumed either answered or to lead; only a leader passes the lead on.
+    bool led = false;
+    while (!self.done) {
+        groupLeading_ = true;
+        led = true;
+        co_await runGroup();
+    }
+    if (led) handOffGroup();
+    if (self.failure) std::rethrow_exception(self.failure);
+}
 
-    co_await gate_.lock();
-    OfflineGateHold hold(gate_);
-    checkUsable({});
-    deferred_ = {"BEGIN IMMEDIATE"};
-    beginPending_ = true;
+// SAVEPOINT, RELEASE and ROLLBACK TO are deferred: they travel with the next statement of the
+// transaction, and a savepoint that sent nothing costs no trip at all.
+QCoro::Task<void> OfflineDatabase::nestedTransaction(std::function<QCoro::Task<void>(OfflineTransaction)> action,
+                                                     OfflineTransaction outer) {
+    auto parent = outer.state_;
+    co_await parent->nested.lock();
+    OfflineGateHold nestedHold(parent->nested);
+    checkUsable(outer);
+    const std::string savepoint = "offline_nested_" + std::to_string(parent->depth + 1);
+    const std::string open = "SAVEPOINT " + savepoint;
+    deferred_.push_back(open);
     auto state = std::make_shared<OfflineTransaction::State>();
     state->database = this;
+    state->depth = parent->depth + 1;
     std::exception_ptr failure;
     try {
         co_await action(OfflineTransaction(state));
@@ -158,27 +160,138 @@ QCoro::Task<void> OfflineDatabase::transactionCore(std::function<QCoro::Task<voi
         failure = std::current_exception();
     }
     state->open = false;
+    if (!deferred_.empty() && deferred_.back() == open) {
+        deferred_.pop_back();  // it wrote nothing
+    } else if (failure) {
+        deferred_.push_back("ROLLBACK TO " + savepoint);
+        deferred_.push_back("RELEASE " + savepoint);
+    } else {
+        deferred_.push_back("RELEASE " + savepoint);
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
+// Group commit: the transactions asked for while a group is being made durable wait, and then
+// go together into the next group, in the order asked. Each runs under its own savepoint, so
+// its failure undoes its own writes only, and sees the writes of those before it. Nobody is
+// answered success before the COMMIT that covers their rows has returned.
+QCoro::Task<void> OfflineDatabase::runGroup() {
+    co_await gate_.lock();
+    OfflineGateHold hold(gate_);
+    std::vector<GroupMember*> batch(groupQueue_.begin(), groupQueue_.end());
+    groupQueue_.clear();
+    if (closed_) {
+        hold.release();
+        for (auto* member : batch) {
+            member->failure = std::make_exception_ptr(OfflineDatabaseException("The offline database is closed."));
+            answer(*member);
+        }
+        co_return;
+    }
+    deferred_ = {"BEGIN IMMEDIATE"};
+    beginPending_ = true;
+    std::vector<GroupMember*> succeeded;
+    std::size_t ran = 0;
+    bool lost = false;
+    while (ran < batch.size() && !lost) {
+        auto& member = *batch[ran++];
+        lost = !co_await runMember(member);
+        if (!member.failure) succeeded.push_back(&member);
+    }
+    if (lost) {
+        // The failure took the whole transaction with it. Those before it were not wrong: they
+        // run again in the next group, ahead of everyone still waiting, in their order.
+        std::vector<GroupMember*> again(succeeded);
+        again.insert(again.end(), batch.begin() + static_cast<std::ptrdiff_t>(ran), batch.end());
+        groupQueue_.insert(groupQueue_.begin(), again.begin(), again.end());
+        deferred_.clear();
+        beginPending_ = false;
+        hold.release();
+        answer(*batch[ran - 1]);
+        co_return;
+    }
     if (beginPending_) {  // nothing reached the file
         deferred_.clear();
         beginPending_ = false;
-        if (failure) std::rethrow_exception(failure);
-        co_return;
+    } else {
+        co_await commitGroup(succeeded);
     }
-    if (!failure) {
-        try {
-            auto commit = [sql = takeDeferred() + "COMMIT"](SQLite::Database& db) { db.exec(sql); };
-            co_await worker_->call(std::move(commit));
-            co_return;
-        } catch (...) {
-            failure = std::current_exception();
-        }
+    hold.release();
+    for (auto* member : batch) answer(*member);
+}
+
+QCoro::Task<bool> OfflineDatabase::runMember(GroupMember& member) {
+    static const std::string open = "SAVEPOINT offline_member";
+    deferred_.push_back(open);
+    auto state = std::make_shared<OfflineTransaction::State>();
+    state->database = this;
+    try {
+        co_await member.action(OfflineTransaction(state));
+    } catch (...) {
+        member.failure = std::current_exception();
+    }
+    state->open = false;
+    if (!deferred_.empty() && deferred_.back() == open) {
+        deferred_.pop_back();  // it wrote nothing
+        co_return true;
+    }
+    if (!member.failure) {
+        deferred_.push_back("RELEASE offline_member");
+        co_return true;
+    }
+    // Undone at once, in a trip of its own: failures are rare, and only the connection can tell
+    // whether the transaction survived the failure.
+    auto undo = [statements = takeDeferred()](SQLite::Database& db) {
+        static const std::vector<std::string> rollBack{"ROLLBACK TO offline_member", "RELEASE offline_member"};
+        if (!db.getHandle() || sqlite3_get_autocommit(db.getHandle())) return false;
+        runOfflineControl(db, statements);
+        if (sqlite3_get_autocommit(db.getHandle())) return false;
+        runOfflineControl(db, rollBack);
+        return true;
+    };
+    bool survived = false;
+    try {
+        survived = co_await worker_->call(std::move(undo));
+    } catch (...) {
+        survived = false;
+    }
+    co_return survived;
+}
+
+QCoro::Task<void> OfflineDatabase::commitGroup(const std::vector<GroupMember*>& succeeded) {
+    std::exception_ptr failure;
+    try {
+        auto statements = takeDeferred();
+        statements.emplace_back("COMMIT");
+        auto commit = [statements = std::move(statements)](SQLite::Database& db) { runOfflineControl(db, statements); };
+        co_await worker_->call(std::move(commit));
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
     }
     deferred_.clear();
-    co_await worker_->call([](SQLite::Database& db) {
-        if (!db.getHandle() || sqlite3_get_autocommit(db.getHandle())) return;  // already rolled back
-        db.exec("ROLLBACK");
-    });
-    std::rethrow_exception(failure);
+    try {
+        co_await worker_->call([](SQLite::Database& db) {
+            if (!db.getHandle() || sqlite3_get_autocommit(db.getHandle())) return;  // already rolled back
+            db.exec("ROLLBACK");
+        });
+    } catch (...) {
+        // The commit's failure is the one each member hears.
+    }
+    for (auto* member : succeeded) member->failure = failure;
+}
+
+void OfflineDatabase::answer(GroupMember& member) {
+    member.done = true;
+    if (const auto waiter = std::exchange(member.waiter, nullptr)) waiter.resume();
+}
+
+void OfflineDatabase::handOffGroup() {
+    if (groupQueue_.empty()) {
+        groupLeading_ = false;
+        return;
+    }
+    if (const auto waiter = std::exchange(groupQueue_.front()->waiter, nullptr)) waiter.resume();
 }
 
 // ---- Shared reads and writes ----
@@ -366,14 +479,32 @@ QCoro::Task<OfflineMutationRecord> OfflineDatabase::commitLocalMutation(
     co_return co_await runAtomic(std::move(work), std::move(transaction));
 }
 
-QCoro::Task<OfflineDatabase::CommitReads> OfflineDatabase::readForCommit(std::vector<ProjectionKey> projections,
-                                                                         std::vector<std::string> metadataKeys,
+QCoro::Task<OfflineDatabase::CommitReads> OfflineDatabase::readForCommit(CommitReadRequest request,
                                                                          OfflineTransaction transaction) {
-    auto work = [projections = std::move(projections), metadataKeys = std::move(metadataKeys)](SQLite::Database& db) {
+    auto work = [request = std::move(request)](SQLite::Database& db) {
         CommitReads reads;
-        for (const auto& key : projections)
+        reads.projections.reserve(request.projections.size());
+        for (const auto& key : request.projections)
             reads.projections.push_back(projectionOn(db, key.partition, key.entityType, key.entityId));
-        reads.metadataTexts = metadataTextsOn(db, metadataKeys);
+        reads.metadataTexts = metadataTextsOn(db, request.metadataKeys);
+        if (request.tailMutationsOf && !reads.metadataTexts.empty()) {
+            std::vector<std::string> ids;
+            try {
+                ids = request.tailMutationsOf(reads.metadataTexts.back());
+            } catch (...) {
+                // An unreadable stored scope fails the commit at its own step, not here.
+            }
+            for (const auto& id : ids) {
+                if (reads.tailMutations.contains(id)) continue;
+                TailMutation tail;
+                try {
+                    tail.record = mutationOn(db, id);
+                } catch (...) {
+                    tail.failure = std::current_exception();
+                }
+                reads.tailMutations.emplace(id, std::move(tail));
+            }
+        }
         reads.sequence = reserveSequenceOn(db);
         return reads;
     };

@@ -14,6 +14,9 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <coroutine>
+#include <deque>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -63,9 +66,11 @@ public:
 
     // Runs an asynchronous action inside one transaction; the action may await other work
     // while the transaction stays open, and passes the handle to the statements it makes.
-    // With an open `outer` handle of this database the action runs as a savepoint inside it;
-    // otherwise a new transaction starts once the database is free. A failure of the action
-    // rolls back what it wrote and reaches the caller unchanged.
+    // With an open `outer` handle of this database the action runs as a savepoint inside it.
+    // Otherwise it runs after every transaction asked for before it: those asked for while a
+    // group is in its turn share the next database transaction, each under a savepoint of its
+    // own, and each caller is answered once that transaction has committed. A failure of the
+    // action rolls back what it wrote and reaches the caller unchanged.
     template <class T>
     QCoro::Task<T> transaction(std::function<QCoro::Task<T>(OfflineTransaction)> action, OfflineTransaction outer = {});
 
@@ -133,20 +138,32 @@ public:
         std::vector<std::pair<std::string, std::string>> metadataUpdates, OfflineMutationDraft mutation,
         OfflineProjectionWrite primaryWrite, OfflineTransaction transaction = {});
     // The reads of one commit in a single trip: projection rows and metadata texts in the order
-    // asked, and the next device sequence number, reserved. Call inside the commit's own
-    // transaction, whose rollback returns the number when the commit fails.
-    struct CommitReads {
-        std::vector<std::optional<OfflineProjectionRecord>> projections;
-        std::vector<std::optional<std::string>> metadataTexts;
-        std::int64_t sequence = 0;
-    };
+    // asked, the outbox status of the entity tails, and the next device sequence number,
+    // reserved. Call inside the commit's own transaction, whose rollback returns the number when
+    // the commit fails.
     struct ProjectionKey {
         std::string partition;
         std::string entityType;
         std::string entityId;
     };
-    QCoro::Task<CommitReads> readForCommit(std::vector<ProjectionKey> projections,
-                                           std::vector<std::string> metadataKeys, OfflineTransaction transaction);
+    struct CommitReadRequest {
+        std::vector<ProjectionKey> projections;
+        std::vector<std::string> metadataKeys;
+        // Given the text found under the last metadata key, the mutations whose outbox status is
+        // wanted. Runs on the worker: it must touch nothing shared.
+        std::function<std::vector<std::string>(const std::optional<std::string>&)> tailMutationsOf;
+    };
+    struct TailMutation {
+        std::optional<OfflineMutationRecord> record;
+        std::exception_ptr failure;  // reading the row failed; the commit reports it in its place
+    };
+    struct CommitReads {
+        std::vector<std::optional<OfflineProjectionRecord>> projections;
+        std::vector<std::optional<std::string>> metadataTexts;
+        std::map<std::string, TailMutation> tailMutations;
+        std::int64_t sequence = 0;
+    };
+    QCoro::Task<CommitReads> readForCommit(CommitReadRequest request, OfflineTransaction transaction);
     // The next device sequence number; the first of a replica is 1.
     QCoro::Task<std::int64_t> reserveDeviceSequence(OfflineTransaction transaction = {});
     // Whether `ancestorId` is among the record's dependencies, transitively; at most 10,000
@@ -158,8 +175,35 @@ public:
     QCoro::Task<bool> hasUnresolvedMutationConflict(OfflineOutboxRow row, OfflineTransaction transaction = {});
 
 private:
+    // One caller of transaction() waiting for its turn in a group.
+    struct GroupMember {
+        std::function<QCoro::Task<void>(OfflineTransaction)> action;
+        std::exception_ptr failure;
+        std::coroutine_handle<> waiter;  // set while suspended
+        bool done = false;
+    };
+    // Suspends a member until it is answered or asked to lead the next group.
+    struct GroupTurn {
+        GroupMember* member;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> handle) noexcept { member->waiter = handle; }
+        void await_resume() const noexcept {}
+    };
+
     QCoro::Task<void> transactionCore(std::function<QCoro::Task<void>(OfflineTransaction)> action,
                                       OfflineTransaction outer);
+    QCoro::Task<void> nestedTransaction(std::function<QCoro::Task<void>(OfflineTransaction)> action,
+                                        OfflineTransaction outer);
+    // Runs every member queued so far in one transaction, each under a savepoint of its own,
+    // makes it durable and answers them.
+    QCoro::Task<void> runGroup();
+    // Runs one member under its savepoint; false when its failure took the whole transaction.
+    QCoro::Task<bool> runMember(GroupMember& member);
+    // The group's COMMIT; on failure every member that had succeeded gets that failure.
+    QCoro::Task<void> commitGroup(const std::vector<GroupMember*>& succeeded);
+    void answer(GroupMember& member);
+    // The next queued member leads, or nobody does.
+    void handOffGroup();
     // Throws when closed or when `transaction` is a handle whose transaction has ended.
     void checkUsable(const OfflineTransaction& transaction) const;
     bool joins(const OfflineTransaction& transaction) const { return transaction.belongsTo(*this); }
@@ -168,14 +212,19 @@ private:
     core::Clock& clock_;
     // Transaction control statements waiting to travel with the next statement of the open
     // transaction (there is at most one, the gate sees to that).
-    std::string takeDeferred();
+    std::vector<std::string> takeDeferred();
 
     std::unique_ptr<OfflineDatabaseWorker> worker_;
     OfflineAsyncGate gate_;
     std::vector<std::string> deferred_;
     bool beginPending_ = false;
     bool closed_ = false;
+    std::deque<GroupMember*> groupQueue_;  // asked for, not yet taken into a group
+    bool groupLeading_ = false;            // some member is leading a group now
 };
+
+// Runs transaction control statements, each prepared once per connection.
+void runOfflineControl(SQLite::Database& db, const std::vector<std::string>& statements);
 
 // ---- Template definitions ----
 
@@ -185,7 +234,7 @@ QCoro::Task<std::invoke_result_t<F, SQLite::Database&>> OfflineDatabase::run(F f
     checkUsable(transaction);
     if (joins(transaction)) {
         auto withDeferred = [prefix = takeDeferred(), fn = std::move(fn)](SQLite::Database& db) mutable -> Result {
-            if (!prefix.empty()) db.exec(prefix);
+            runOfflineControl(db, prefix);
             return fn(db);
         };
         if constexpr (std::is_void_v<Result>) {
@@ -210,24 +259,22 @@ QCoro::Task<std::invoke_result_t<F, SQLite::Database&>> OfflineDatabase::runAtom
                                                                                    OfflineTransaction transaction) {
     const bool nested = joins(transaction);
     auto atomic = [fn = std::move(fn), nested](SQLite::Database& db) mutable {
-        db.exec(nested ? "SAVEPOINT offline_atomic" : "BEGIN IMMEDIATE");
+        static const std::vector<std::string> open{"SAVEPOINT offline_atomic"}, release{"RELEASE offline_atomic"},
+            undo{"ROLLBACK TO offline_atomic", "RELEASE offline_atomic"}, begin{"BEGIN IMMEDIATE"}, commit{"COMMIT"},
+            rollback{"ROLLBACK"};
+        runOfflineControl(db, nested ? open : begin);
         try {
             if constexpr (std::is_void_v<std::invoke_result_t<F, SQLite::Database&>>) {
                 fn(db);
-                db.exec(nested ? "RELEASE offline_atomic" : "COMMIT");
+                runOfflineControl(db, nested ? release : commit);
             } else {
                 auto result = fn(db);
-                db.exec(nested ? "RELEASE offline_atomic" : "COMMIT");
+                runOfflineControl(db, nested ? release : commit);
                 return result;
             }
         } catch (...) {
             try {
-                if (nested) {
-                    db.exec("ROLLBACK TO offline_atomic");
-                    db.exec("RELEASE offline_atomic");
-                } else {
-                    db.exec("ROLLBACK");
-                }
+                runOfflineControl(db, nested ? undo : rollback);
             } catch (...) {
                 // The first failure is the one to report.
             }

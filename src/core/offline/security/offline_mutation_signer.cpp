@@ -75,7 +75,7 @@ nlohmann::ordered_json persistedOfflineEnvelope(const std::string& branchId, con
     envelope["integrityVersion"] = "offline-persisted-envelope-v2";
     envelope["deviceId"] = deviceId;
     envelope["branchId"] = branchId;
-    envelope["exchangeEnvelope"] = nlohmann::ordered_json::parse(exchangeEnvelope.dump());
+    envelope["exchangeEnvelope"] = nlohmann::ordered_json(exchangeEnvelope);
     return envelope;
 }
 

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <atomic>
 #include <map>
 
 namespace norvek::offline {
@@ -17,6 +18,34 @@ namespace {
 std::map<std::string, std::uint64_t>& generations() {
     static std::map<std::string, std::uint64_t> values;
     return values;
+}
+
+// Process-wide, per manifest key: the mark this process wrote without evidence and has not
+// cleared since, with the storage and branch it was written for.
+struct KnownMark {
+    std::uint64_t storage = 0;
+    std::string branch;
+};
+std::map<std::string, KnownMark>& knownMarks() {
+    static std::map<std::string, KnownMark> values;
+    return values;
+}
+
+// Process-wide, per manifest key: how often a mark was cleared. A write that started before a
+// clear must not teach anyone that the mark is set.
+std::map<std::string, std::uint64_t>& clears() {
+    static std::map<std::string, std::uint64_t> values;
+    return values;
+}
+
+void forgetMark(const std::string& key) {
+    knownMarks().erase(key);
+    ++clears()[key];
+}
+
+std::uint64_t nextStorageIdentity() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 // Process-wide, per manifest key: the completion of the last operation queued on the key.
@@ -57,6 +86,8 @@ bool isDateTime(const std::string& text) {
 
 }  // namespace
 
+OfflineRecoveryManifestStorage::OfflineRecoveryManifestStorage() : identity_(nextStorageIdentity()) {}
+
 std::string trimmedOfflineId(const std::string& text) {
     const auto blank = [](unsigned char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -83,6 +114,14 @@ QCoro::Task<void> OfflineRecoveryManifestStore::markPending(std::string branchId
     if (branch.empty() || device.empty()) throw core::FormatError("Offline recovery manifest identity is incomplete.");
     const std::string key = keyFor(device);
     ++generations()[key];  // before anything is queued: a round's clear that follows must fail
+    if (!evidence) {
+        const auto known = knownMarks().find(key);
+        if (known != knownMarks().end() && known->second.storage == storage_->identity() &&
+            known->second.branch == branch) {
+            co_return;
+        }
+    }
+    const auto clearsBefore = clears()[key];
     const KeyTurn turn(key);
     co_await turn.previous();
 
@@ -113,6 +152,11 @@ QCoro::Task<void> OfflineRecoveryManifestStore::markPending(std::string branchId
     if (evidence) manifest["evidence"] = *evidence;
     co_await storage_->write(key, manifest.dump());
     ++generations()[key];
+    if (evidence || clears()[key] != clearsBefore) {
+        knownMarks().erase(key);  // the next plain mark must drop the evidence again
+    } else {
+        knownMarks()[key] = {storage_->identity(), branch};
+    }
 }
 
 QCoro::Task<bool> OfflineRecoveryManifestStore::hasPending(std::string deviceId) const {
@@ -129,6 +173,7 @@ QCoro::Task<void> OfflineRecoveryManifestStore::clear(std::string deviceId) cons
     const std::string device = trimmedOfflineId(deviceId);
     if (device.empty()) co_return;
     const std::string key = keyFor(device);
+    forgetMark(key);
     const KeyTurn turn(key);
     co_await turn.previous();
     co_await storage_->remove(key);
@@ -144,6 +189,7 @@ QCoro::Task<bool> OfflineRecoveryManifestStore::clearIfUnchanged(std::string dev
     // A mark called while this waited for its turn comes after it and would write the manifest
     // again; keeping it spares the device a moment without a mark.
     if (pendingGeneration(device) != generation) co_return false;
+    forgetMark(key);
     co_await storage_->remove(key);
     co_return true;
 }

@@ -15,10 +15,17 @@ namespace norvek::offline {
 // Where manifests are kept: single keys of a secure key-value store.
 class OfflineRecoveryManifestStorage {
 public:
+    OfflineRecoveryManifestStorage();
     virtual ~OfflineRecoveryManifestStorage() = default;
+    // Unique in the process, never reused: what a store learnt about one storage never applies
+    // to another that happens to live at the same address later.
+    std::uint64_t identity() const { return identity_; }
     virtual QCoro::Task<std::optional<std::string>> read(std::string key) const = 0;
     virtual QCoro::Task<void> write(std::string key, std::string value) const = 0;
     virtual QCoro::Task<void> remove(std::string key) const = 0;
+
+private:
+    std::uint64_t identity_;
 };
 
 // Manifests in the secure store, so every operation joins its single queue.
@@ -54,6 +61,10 @@ public:
     // Writes the manifest, keeping the first "pendingSince" while the stored one is valid for the
     // same device and branch. FormatError "Offline recovery manifest identity is incomplete."
     // for a blank id. Every call also advances the device's pending generation.
+    // A mark without evidence that this process itself wrote to the same storage, for the same
+    // branch, and has not cleared since, is known to be set: it is not written again (every
+    // offline commit marks, and rewriting would cost a second fsync per commit for a manifest
+    // whose text would not change).
     QCoro::Task<void> markPending(std::string branchId, std::string deviceId,
                                   std::optional<nlohmann::ordered_json> evidence = std::nullopt) const;
     // True when anything is stored for the id, or when the id is blank.

@@ -1,5 +1,6 @@
 #include "core/offline/application/offline_runtime.h"
 #include "core/offline/offline_replica_fixture.h"
+#include "support/offline_sale_intent.h"
 
 #include "core/formatting/canonical_json.h"
 
@@ -9,33 +10,12 @@
 
 using namespace norvek::offline;
 using nlohmann::json;
+using norvek::offline::testing::offlineSaleIntent;
+using norvek::offline::testing::offlineSaleWrite;
 using norvek::offline::testing::ReplicaFixture;
 using norvek::testing::waitForResult;
 
 namespace {
-
-OfflineMutationIntent intent(const std::string& id, json payload = json::object()) {
-    OfflineMutationIntent i;
-    i.mutationId = id;
-    i.domain = "sales";
-    i.action = "sale.create";
-    i.aggregateType = "sale";
-    i.aggregateId = "sale-" + id;
-    i.happenedAt = offlineInstantFromMicros(1'767'225'600'123'456);
-    i.payloadVersion = "sale.v1";
-    i.payload = std::move(payload);
-    return i;
-}
-
-OfflinePlainProjectionWrite saleWrite(const std::string& id) {
-    OfflinePlainProjectionWrite w;
-    w.partition = "sales";
-    w.entityType = "sale";
-    w.entityId = "sale-" + id;
-    w.version = 1;
-    w.data = {{"total", 1200}};
-    return w;
-}
 
 json product(double onHand, const std::string& branch = "branch-1") {
     return {{"id", "p-1"},
@@ -66,7 +46,7 @@ std::string messageOf(const std::function<void()>& action) {
 // Stores a product's stock as a committed projection and returns its row.
 OfflineProjectionRecord seedProduct(ReplicaFixture& f, double onHand) {
     OfflineRuntime::CommitOptions options;
-    waitForResult(f.runtime->commit(intent("seed"), productWrite(product(onHand), std::nullopt), options));
+    waitForResult(f.runtime->commit(offlineSaleIntent("seed"), productWrite(product(onHand), std::nullopt), options));
     return *waitForResult(f.database->projection("catalog", "product", "p-1"));
 }
 
@@ -75,11 +55,11 @@ OfflineProjectionRecord seedProduct(ReplicaFixture& f, double onHand) {
 TEST(OfflineCommit, StoresOneSignedSealedMutationWithItsProjections) {
     ReplicaFixture f;
     f.authority = json{{"employeeId", "e-1"}, {"grant", "sale"}};
-    auto i = intent("m-1", {{"lines", json::array({{{"sku", "A"}, {"qty", 2}}})}});
+    auto i = offlineSaleIntent("m-1", {{"lines", json::array({{{"sku", "A"}, {"qty", 2}}})}});
     i.actorEmployeeId = "e-1";
     i.policyRefs = {{"tax", "t-1", 3}};
     i.baseVersion = 4;
-    waitForResult(f.runtime->commit(i, saleWrite("m-1")));
+    waitForResult(f.runtime->commit(i, offlineSaleWrite("m-1")));
 
     const auto record = waitForResult(f.database->mutation("m-1"));
     ASSERT_TRUE(record.has_value());
@@ -142,11 +122,11 @@ TEST(OfflineCommit, RefusalsLeaveNothingWrittenAndTheSequenceUnchanged) {
          "POS operations are restricted to opening hours. Sync this terminal if the location setting or hours have "
          "changed."},
         {"additional write without a check",
-         [](auto&, auto&, auto&, auto& o) { o.additionalProjections.push_back(saleWrite("x")); },
+         [](auto&, auto&, auto&, auto& o) { o.additionalProjections.push_back(offlineSaleWrite("x")); },
          "Additional local projections require a previous-state check."},
         {"expected none but a row exists",
          [](auto&, auto&, auto& w, auto&) {
-             w = saleWrite("seeded");
+             w = offlineSaleWrite("seeded");
              w.precondition = OfflineProjectionPrecondition{};
          },
          "Local stock or catalog data changed. Review the latest values and try again."},
@@ -217,10 +197,10 @@ TEST(OfflineCommit, RefusalsLeaveNothingWrittenAndTheSequenceUnchanged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReplicaFixture f;
-        waitForResult(f.runtime->commit(intent("seeded"), saleWrite("seeded")));
+        waitForResult(f.runtime->commit(offlineSaleIntent("seeded"), offlineSaleWrite("seeded")));
         const auto before = f.scalar(R"(SELECT COUNT(*) FROM "offline_projections")");
-        auto i = intent("m-2");
-        auto w = saleWrite("m-2");
+        auto i = offlineSaleIntent("m-2");
+        auto w = offlineSaleWrite("m-2");
         OfflineRuntime::CommitOptions options;
         c.setUp(f, i, w, options);
         EXPECT_EQ(messageOf([&] { waitForResult(f.runtime->commit(i, w, options)); }), c.message);
@@ -232,7 +212,7 @@ TEST(OfflineCommit, RefusalsLeaveNothingWrittenAndTheSequenceUnchanged) {
         // The next good commit takes the next number.
         f.openingHours = norvek::core::PosOperatingHoursPolicy{};
         f.authority.reset();
-        waitForResult(f.runtime->commit(intent("m-3"), saleWrite("m-3")));
+        waitForResult(f.runtime->commit(offlineSaleIntent("m-3"), offlineSaleWrite("m-3")));
         EXPECT_EQ(waitForResult(f.database->mutation("m-3"))->sequence, 2);
     }
 }
@@ -257,9 +237,9 @@ TEST(OfflineCommit, AProjectionThatCannotBeSealedFailsAfterTheEarlierChecks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ReplicaFixture f;
-        waitForResult(f.runtime->commit(intent("seeded"), saleWrite("seeded")));
-        auto i = intent("m-2");
-        auto w = saleWrite("m-2");
+        waitForResult(f.runtime->commit(offlineSaleIntent("seeded"), offlineSaleWrite("seeded")));
+        auto i = offlineSaleIntent("m-2");
+        auto w = offlineSaleWrite("m-2");
         w.data = unsealable;
         c.setUp(f, i);
         EXPECT_EQ(messageOf([&] { waitForResult(f.runtime->commit(i, w)); }), c.message);
@@ -272,12 +252,13 @@ TEST(OfflineCommit, AProjectionThatCannotBeSealedFailsAfterTheEarlierChecks) {
 TEST(OfflineCommit, PayloadLimitIsExactly256KiB) {
     ReplicaFixture f;
     const std::string text(262'133, 'x');
-    waitForResult(f.runtime->commit(intent("m-1", {{"data", text}}), saleWrite("m-1")));
+    waitForResult(f.runtime->commit(offlineSaleIntent("m-1", {{"data", text}}), offlineSaleWrite("m-1")));
     EXPECT_EQ(waitForResult(f.database->mutation("m-1"))->sequence, 1);
-    EXPECT_EQ(messageOf([&] {
-                  waitForResult(f.runtime->commit(intent("m-2", {{"data", text + "y"}}), saleWrite("m-2")));
-              }),
-              "Offline mutation payload exceeds 256 KiB.");
+    EXPECT_EQ(
+        messageOf([&] {
+            waitForResult(f.runtime->commit(offlineSaleIntent("m-2", {{"data", text + "y"}}), offlineSaleWrite("m-2")));
+        }),
+        "Offline mutation payload exceeds 256 KiB.");
     EXPECT_EQ(f.scalar(R"(SELECT COUNT(*) FROM "offline_outbox")"), 1);
 }
 
@@ -301,7 +282,8 @@ TEST(OfflineCommit, PreconditionsCompareTheWholeStoredState) {
         auto expected = *waitForResult(f.database->projection("catalog", "product", "p-1"));
         c.change(expected);
         const auto message = messageOf([&] {
-            waitForResult(f.runtime->commit(intent(std::string("m-") + c.name), productWrite(product(10), expected)));
+            waitForResult(
+                f.runtime->commit(offlineSaleIntent(std::string("m-") + c.name), productWrite(product(10), expected)));
         });
         EXPECT_EQ(message, c.passes ? "no failure"
                                     : "Local stock or catalog data changed. Review the latest values and try again.");
@@ -317,7 +299,7 @@ TEST(OfflineCommit, JournalsStockMovementsAndKeepsFractionalStock) {
     ASSERT_TRUE(seedJournal.has_value());
     EXPECT_EQ(seedJournal->json()["productDeltas"], json({{"p-1", "10.0"}}));
 
-    auto sale = intent("sale-1", {{"uploadId", "upload-7"}, {"request", {{"clientRefundId", "refund-3"}}}});
+    auto sale = offlineSaleIntent("sale-1", {{"uploadId", "upload-7"}, {"request", {{"clientRefundId", "refund-3"}}}});
     waitForResult(f.runtime->commit(sale, productWrite(product(8), seeded)));
     const auto journal = waitForResult(f.runtime->readProjection("inventory", "physical_inventory_journal", "sale-1"));
     ASSERT_TRUE(journal.has_value());
@@ -331,7 +313,7 @@ TEST(OfflineCommit, JournalsStockMovementsAndKeepsFractionalStock) {
 
     // Half a unit on hand: the projection keeps the fraction; the signed payload is untouched.
     const auto eight = *waitForResult(f.database->projection("catalog", "product", "p-1"));
-    waitForResult(f.runtime->commit(intent("sale-2"), productWrite(product(2.5), eight)));
+    waitForResult(f.runtime->commit(offlineSaleIntent("sale-2"), productWrite(product(2.5), eight)));
     const auto stored = waitForResult(f.runtime->readProjection("catalog", "product", "p-1"));
     EXPECT_EQ(stored->json()["inventoryLevels"][0]["onHand"], 2.5);
     const auto halfJournal =
@@ -342,7 +324,7 @@ TEST(OfflineCommit, JournalsStockMovementsAndKeepsFractionalStock) {
     const auto current = *waitForResult(f.database->projection("catalog", "product", "p-1"));
     auto unchanged = product(2.5);
     unchanged["inventoryLevels"][1]["onHand"] = 1;
-    waitForResult(f.runtime->commit(intent("edit-1"), productWrite(unchanged, current)));
+    waitForResult(f.runtime->commit(offlineSaleIntent("edit-1"), productWrite(unchanged, current)));
     EXPECT_EQ(waitForResult(f.database->projection("inventory", "physical_inventory_journal", "edit-1")), std::nullopt);
 }
 
@@ -350,38 +332,38 @@ TEST(OfflineCommit, CausalTailsChainCommitsUnderOneKey) {
     ReplicaFixture f;
     OfflineRuntime::CommitOptions options;
     options.causalTailKey = "till:1";
-    waitForResult(f.runtime->commit(intent("m-1"), saleWrite("m-1"), options));
+    waitForResult(f.runtime->commit(offlineSaleIntent("m-1"), offlineSaleWrite("m-1"), options));
     // Settled or not, the last mutation under the key is a dependency.
     waitForResult(
         f.database->run([](SQLite::Database& db) { db.exec(R"(UPDATE "offline_outbox" SET "status" = 'applied')"); }));
-    auto second = intent("m-2");
+    auto second = offlineSaleIntent("m-2");
     second.dependencyIds = {"earlier"};
-    waitForResult(f.runtime->commit(second, saleWrite("m-2"), options));
+    waitForResult(f.runtime->commit(second, offlineSaleWrite("m-2"), options));
     EXPECT_EQ(waitForResult(f.database->mutation("m-2"))->dependencyIds, (std::vector<std::string>{"earlier", "m-1"}));
     EXPECT_EQ(waitForResult(f.database->metadataText("till:1")), "m-2");
 
     OfflineRuntime::CommitOptions twenty;
     for (int k = 0; k < 20; ++k) twenty.causalTailKeys.push_back("k" + std::to_string(k));
-    waitForResult(f.runtime->commit(intent("m-3"), saleWrite("m-3"), twenty));
+    waitForResult(f.runtime->commit(offlineSaleIntent("m-3"), offlineSaleWrite("m-3"), twenty));
 }
 
 TEST(OfflineCommit, EntityTailsCountOnlyUnsettledMutations) {
     ReplicaFixture f;
     OfflineRuntime::CommitOptions options;
     options.entityCausalTail = OfflineEntityCausalTail{"tables", {"t-1", "t-2", "t-3"}, {{"t-2", "missing"}}};
-    waitForResult(f.runtime->commit(intent("m-1"), saleWrite("m-1"), options));
+    waitForResult(f.runtime->commit(offlineSaleIntent("m-1"), offlineSaleWrite("m-1"), options));
     // t-2's mutation has no row: it stays a dependency.
     EXPECT_EQ(waitForResult(f.database->mutation("m-1"))->dependencyIds, (std::vector<std::string>{"missing"}));
     EXPECT_EQ(waitForResult(f.database->metadataText("tables")), R"({"t-2":"m-1","t-1":"m-1","t-3":"m-1"})");
 
     options.entityCausalTail = OfflineEntityCausalTail{"tables", {"t-1", "t-4"}, {}};
-    waitForResult(f.runtime->commit(intent("m-2"), saleWrite("m-2"), options));
+    waitForResult(f.runtime->commit(offlineSaleIntent("m-2"), offlineSaleWrite("m-2"), options));
     EXPECT_EQ(waitForResult(f.database->mutation("m-2"))->dependencyIds, (std::vector<std::string>{"m-1"}));
 
     waitForResult(
         f.database->run([](SQLite::Database& db) { db.exec(R"(UPDATE "offline_outbox" SET "status" = 'replayed')"); }));
     options.entityCausalTail = OfflineEntityCausalTail{"tables", {"t-1"}, {}};
-    waitForResult(f.runtime->commit(intent("m-3"), saleWrite("m-3"), options));
+    waitForResult(f.runtime->commit(offlineSaleIntent("m-3"), offlineSaleWrite("m-3"), options));
     EXPECT_TRUE(waitForResult(f.database->mutation("m-3"))->dependencyIds.empty());
     EXPECT_EQ(waitForResult(f.database->metadataText("tables")),
               R"({"t-2":"m-1","t-1":"m-3","t-3":"m-1","t-4":"m-2"})");
@@ -389,16 +371,16 @@ TEST(OfflineCommit, EntityTailsCountOnlyUnsettledMutations) {
 
 TEST(OfflineCommit, ActorAuthorityComesFromThePayloadOrTheProvider) {
     ReplicaFixture f;
-    auto withoutAuthority = intent("m-1");
+    auto withoutAuthority = offlineSaleIntent("m-1");
     withoutAuthority.actorEmployeeId = "e-1";
-    waitForResult(f.runtime->commit(withoutAuthority, saleWrite("m-1")));
+    waitForResult(f.runtime->commit(withoutAuthority, offlineSaleWrite("m-1")));
     EXPECT_FALSE(waitForResult(f.runtime->decryptMutationPayload(*waitForResult(f.database->mutation("m-1"))))
                      .contains("actorAuthority"));
 
     f.authority = json{{"employeeId", "e-2"}};
-    auto inPayload = intent("m-2", {{"actorAuthority", {{"employeeId", "e-1"}, {"lease", "x"}}}});
+    auto inPayload = offlineSaleIntent("m-2", {{"actorAuthority", {{"employeeId", "e-1"}, {"lease", "x"}}}});
     inPayload.actorEmployeeId = "e-1";
-    waitForResult(f.runtime->commit(inPayload, saleWrite("m-2")));  // the payload's own authority wins
+    waitForResult(f.runtime->commit(inPayload, offlineSaleWrite("m-2")));  // the payload's own authority wins
 }
 
 TEST(OfflineCommit, JoinsAFeaturesOwnTransaction) {
@@ -407,16 +389,16 @@ TEST(OfflineCommit, JoinsAFeaturesOwnTransaction) {
         co_await f.database->writeMetadataText("feature", std::string("read and decided"), tx);
         OfflineRuntime::CommitOptions options;
         options.transaction = tx;
-        auto first = intent("m-1");
-        auto firstWrite = saleWrite("m-1");
+        auto first = offlineSaleIntent("m-1");
+        auto firstWrite = offlineSaleWrite("m-1");
         co_await f.runtime->commit(first, firstWrite, options);
         // A refused commit inside the feature's transaction leaves the feature's work intact.
         OfflineRuntime::CommitOptions twice = options;
-        twice.additionalProjections.push_back(saleWrite("m-1"));
+        twice.additionalProjections.push_back(offlineSaleWrite("m-1"));
         const auto current = co_await f.database->projection("sales", "sale", "sale-m-1", tx);
         twice.additionalProjections.back().precondition = OfflineProjectionPrecondition{current};
-        auto second = intent("m-2");
-        auto secondWrite = saleWrite("m-1");
+        auto second = offlineSaleIntent("m-2");
+        auto secondWrite = offlineSaleWrite("m-1");
         try {
             co_await f.runtime->commit(second, secondWrite, twice);
         } catch (const OfflineMutationValidationException&) {}

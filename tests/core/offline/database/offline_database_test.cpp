@@ -1,5 +1,6 @@
 #include "core/offline/database/offline_database.h"
 #include "core/offline/database/offline_mutation_decoding.h"
+#include "core/network/async_latch.h"
 #include "support/temp_app_support.h"
 #include "support/wait_for_result.h"
 
@@ -7,6 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <map>
 
 using namespace norvek::offline;
 using norvek::testing::waitForResult;
@@ -298,4 +304,85 @@ TEST_F(ReplicaDatabase, ClosedDatabaseRefusesWork) {
     } catch (const OfflineDatabaseException& error) {
         EXPECT_STREQ(error.what(), "The offline database is closed.");
     }
+}
+
+// Transactions asked for while another is in its turn go together into the next database
+// transaction, each under its own savepoint: a failure undoes its own writes only, those after
+// it see the writes before it, and every caller hears back only once its rows are committed.
+TEST_F(ReplicaDatabase, GroupedTransactionsFailAloneAndAnswerAfterTheirCommit) {
+    using Action = std::function<QCoro::Task<void>(OfflineTransaction)>;
+    norvek::core::AsyncLatch leaderMayEnd;
+    auto committed = [&](const std::string& key) {
+        SQLite::Database observer(database.path(), SQLite::OPEN_READONLY);
+        SQLite::Statement read(observer, R"(SELECT COUNT(*) FROM "offline_metadata" WHERE "key" = ?)");
+        read.bind(1, key);
+        read.executeStep();
+        return read.getColumn(0).getInt64() == 1;
+    };
+    std::vector<std::string> seenAtAnswer;
+    auto writer = [&](std::string key, bool fail) -> Action {
+        return [&, key, fail](OfflineTransaction tx) -> QCoro::Task<void> {
+            const auto before = co_await database.metadataText("a", tx);
+            co_await database.writeMetadataText(key, key + "<-" + before.value_or("none"), tx);
+            if (key == "leader") co_await leaderMayEnd;
+            if (fail) throw std::runtime_error("refused " + key);
+        };
+    };
+    auto answered = [&](QCoro::Task<void> task, std::string key) -> QCoro::Task<void> {
+        co_await std::move(task);
+        seenAtAnswer.push_back(key + (committed(key) ? " committed" : " not committed"));
+    };
+    // The leader holds its turn open, so the three others queue and go into one group.
+    auto leader = answered(database.transaction<void>(writer("leader", false)), "leader");
+    auto a = answered(database.transaction<void>(writer("a", false)), "a");
+    auto b = database.transaction<void>(writer("b", true));
+    auto c = answered(database.transaction<void>(writer("c", false)), "c");
+    QTimer::singleShot(20, [&] { leaderMayEnd.open(); });
+    waitForResult(std::move(leader));
+    waitForResult(std::move(a));
+    EXPECT_THROW(waitForResult(std::move(b)), std::runtime_error);
+    waitForResult(std::move(c));
+    // The member that led its group hears back last, after resuming the others.
+    std::sort(seenAtAnswer.begin(), seenAtAnswer.end());
+    EXPECT_EQ(seenAtAnswer, (std::vector<std::string>{"a committed", "c committed", "leader committed"}));
+    EXPECT_EQ(waitForResult(database.metadataText("b")), std::nullopt);
+    EXPECT_EQ(waitForResult(database.metadataText("a")), "a<-none");
+    EXPECT_EQ(waitForResult(database.metadataText("c")), "c<-a<-none");  // sees the write of the member before
+}
+
+// A member whose failure ends the whole database transaction must not take the members before
+// it down: they run again in the next group and succeed; the ones after it run there too.
+TEST_F(ReplicaDatabase, AFailureThatEndsTheTransactionRerunsTheMembersBeforeIt) {
+    using Action = std::function<QCoro::Task<void>(OfflineTransaction)>;
+    norvek::core::AsyncLatch leaderMayEnd;
+    std::map<std::string, int> runs;
+    auto writer = [&](std::string key) -> Action {
+        return [&, key](OfflineTransaction tx) -> QCoro::Task<void> {
+            ++runs[key];
+            co_await database.writeMetadataText(key, std::string("written"), tx);
+            if (key == "leader") co_await leaderMayEnd;
+        };
+    };
+    Action breaking = [&](OfflineTransaction tx) -> QCoro::Task<void> {
+        ++runs["breaking"];
+        co_await database.writeMetadataText("breaking", std::string("written"), tx);
+        auto endTransaction = [](SQLite::Database& db) { db.exec("ROLLBACK"); };
+        co_await database.run(std::move(endTransaction), tx);
+        throw std::runtime_error("ended the transaction");
+    };
+    auto leader = database.transaction<void>(writer("leader"));
+    auto before = database.transaction<void>(writer("before"));
+    auto broken = database.transaction<void>(breaking);
+    auto after = database.transaction<void>(writer("after"));
+    QTimer::singleShot(20, [&] { leaderMayEnd.open(); });
+    waitForResult(std::move(leader));
+    waitForResult(std::move(before));
+    EXPECT_THROW(waitForResult(std::move(broken)), std::runtime_error);
+    waitForResult(std::move(after));
+    for (const char* key : {"leader", "before", "after"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(waitForResult(database.metadataText(key)), "written");
+    }
+    EXPECT_EQ(waitForResult(database.metadataText("breaking")), std::nullopt);
+    EXPECT_EQ(runs, (std::map<std::string, int>{{"leader", 1}, {"before", 2}, {"breaking", 1}, {"after", 1}}));
 }

@@ -1,15 +1,19 @@
-// Commits offline sales into the replica file given as the only argument, for ever, printing
-// "ack <mutation id>" once each commit has completed. Each commit also moves a till summary
-// whose count must always equal the number of committed sales.
+// Commits offline sales into the replica file given as the first argument, for ever, from as
+// many concurrent callers as the second argument says (default 1), printing "ack <mutation id>"
+// once each commit has completed. Each commit also moves a till summary whose version must
+// always equal the number of committed sales.
 #include "core/offline/application/offline_runtime.h"
 #include "core/storage/memory_secure_key_value_store.h"
 #include "core/storage/norvek_secure_storage.h"
+#include "support/offline_sale_intent.h"
 
 #include <QCoreApplication>
 
 #include <SQLiteCpp/Statement.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 using namespace norvek;
 using namespace norvek::offline;
@@ -24,50 +28,42 @@ OfflineDeviceKeys keys() {
     return k;
 }
 
-QCoro::Task<void> commitSale(OfflineRuntime& runtime, int number, OfflineTransaction transaction) {
-    const std::string id = "m-" + std::to_string(number);
-    const auto summary = co_await runtime.database().projection("till", "summary", "till-1", transaction);
-    OfflineMutationIntent intent;
-    intent.mutationId = id;
-    intent.domain = "sales";
-    intent.action = "sale.create";
-    intent.aggregateType = "sale";
-    intent.aggregateId = "sale-" + id;
-    intent.happenedAt = offlineInstantOf(std::chrono::system_clock::now());
-    intent.payloadVersion = "sale.v1";
-    intent.payload = {{"number", number}, {"note", std::string(900, 'n')}};
-    OfflinePlainProjectionWrite sale{"sales", "sale", "sale-" + id, 1, {{"number", number}}, false, std::nullopt};
-    OfflinePlainProjectionWrite till{
-        "till", "summary", "till-1", number, {{"count", number}}, false, OfflineProjectionPrecondition{summary}};
-    OfflineRuntime::CommitOptions options;
-    options.additionalProjections.push_back(std::move(till));
-    options.causalTailKey = "till:till-1";
-    options.transaction = transaction;
-    co_await runtime.commit(std::move(intent), std::move(sale), std::move(options));
+// Numbers are handed out in the order the callers ask, which is the order the commits are
+// queued in, so sale n always gets sequence n.
+struct Numbers {
+    std::int64_t next = 1;
+};
+
+QCoro::Task<void> caller(OfflineRuntime& runtime, Numbers& numbers) {
+    for (;;) {
+        testing::OfflineTillSale sale;
+        sale.number = numbers.next++;
+        sale.payloadBytes = 960;
+        co_await testing::commitOfflineTillSale(runtime, sale);
+        std::printf("ack m-%lld\n", static_cast<long long>(sale.number));
+        std::fflush(stdout);
+    }
 }
 
-QCoro::Task<void> run(OfflineRuntime& runtime) {
+QCoro::Task<void> run(OfflineRuntime& runtime, Numbers& numbers, int callers) {
     // A restarted writer goes on after the last sale its predecessor committed.
     auto lastSequence = [](SQLite::Database& db) {
         SQLite::Statement read(db, R"(SELECT "integer_value" FROM "offline_metadata" WHERE "key" = 'device_sequence')");
         return read.executeStep() ? read.getColumn(0).getInt64() : std::int64_t{0};
     };
-    const auto last = co_await runtime.database().run(std::move(lastSequence));
-    for (int number = static_cast<int>(last) + 1;; ++number) {
-        std::function<QCoro::Task<void>(OfflineTransaction)> action = [&runtime, number](OfflineTransaction tx) {
-            return commitSale(runtime, number, tx);
-        };
-        co_await runtime.runTransaction<void>(std::move(action));
-        std::printf("ack m-%d\n", number);
-        std::fflush(stdout);
-    }
+    numbers.next = co_await runtime.database().run(std::move(lastSequence)) + 1;
+    std::vector<QCoro::Task<void>> running;
+    for (int i = 0; i < callers; ++i) running.push_back(caller(runtime, numbers));
+    for (auto& task : running) co_await std::move(task);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) return 2;
+    if (argc < 2 || argc > 3) return 2;
+    const int callers = argc == 3 ? std::atoi(argv[2]) : 1;
+    if (callers < 1) return 2;
     auto database = std::make_shared<OfflineDatabase>(argv[1]);
     core::MemorySecureKeyValueStore store;
     core::NorvekSecureStorage secure(store, core::Clock::system());
@@ -79,9 +75,10 @@ int main(int argc, char** argv) {
             co_return core::PosOperatingHoursPolicy{};
         },
         manifests);
+    Numbers numbers;
     auto guarded = [&]() -> QCoro::Task<void> {
         try {
-            co_await run(runtime);
+            co_await run(runtime, numbers, callers);
         } catch (const std::exception& error) {
             std::fprintf(stderr, "commit failed: %s\n", error.what());
             QCoreApplication::exit(1);

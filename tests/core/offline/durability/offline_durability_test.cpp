@@ -15,8 +15,10 @@ using namespace norvek::offline;
 using norvek::testing::waitForResult;
 
 // A writer killed without warning in the middle of a run of commits leaves a replica that
-// opens, holds every commit it acknowledged, and nothing half-written.
+// opens, holds every commit it acknowledged, and nothing half-written; also when concurrent
+// callers share group commits.
 TEST(OfflineDurability, AKilledWriterLosesNoAcknowledgedCommitAndLeavesNoPartialOne) {
+    const int callersOfRound[] = {4, 8, 1};
     norvek::testing::TempAppSupport support;
     const QString path = QDir(support.path()).filePath("replica.sqlite");
     const QString writer = QDir(QCoreApplication::applicationDirPath()).filePath("offline_commit_writer");
@@ -26,7 +28,7 @@ TEST(OfflineDurability, AKilledWriterLosesNoAcknowledgedCommitAndLeavesNoPartial
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         QProcess process;
-        process.start(writer, {path});
+        process.start(writer, {path, QString::number(callersOfRound[round])});
         ASSERT_TRUE(process.waitForStarted(10'000));
         const std::size_t target = acknowledged.size() + 25 + round * 7;
         QByteArray pending;

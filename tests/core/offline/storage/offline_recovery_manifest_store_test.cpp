@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace norvek::offline;
 using namespace std::chrono_literals;
@@ -66,13 +67,74 @@ TEST(OfflineRecoveryManifestStore, KeepsTheFirstPendingSinceForTheSameIdentity) 
     waitForResult(m.store.markPending("branch-2", "device-1"));  // another identity starts again
     EXPECT_EQ(m.stored("device-1")["pendingSince"], "2026-01-01T02:00:00.000Z");
 
+    // A damaged manifest is replaced by the next process that marks (this one knows its mark
+    // is set and would not look).
     waitForResult(m.memory.write(m.store.keyFor("device-1"), std::string("not json")));
     m.clock.advance(std::chrono::minutes(1));
-    waitForResult(m.store.markPending("branch-2", "device-1"));  // a damaged manifest is replaced
+    SecureOfflineRecoveryManifestStorage restartedStorage{m.secure};
+    OfflineRecoveryManifestStore restarted{OfflineRecoveryManifestStore::kOfflinePrefix, restartedStorage, m.clock};
+    waitForResult(restarted.markPending("branch-2", "device-1"));
     EXPECT_EQ(m.stored("device-1")["pendingSince"], "2026-01-01T02:01:00.000Z");
 
     EXPECT_EQ(messageOf([&] { waitForResult(m.store.markPending(" ", "device-1")); }),
               "Offline recovery manifest identity is incomplete.");
+}
+
+// Every offline commit marks; only the first of a run reaches the secure store.
+TEST(OfflineRecoveryManifestStore, AMarkThisProcessKnowsIsSetIsNotWrittenAgain) {
+    Manifests m;
+    const std::string write = "write:" + m.store.keyFor("device-1");
+    const auto writes = [&] { return std::count(m.memory.started().begin(), m.memory.started().end(), write); };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        long writesAfter;
+    } steps[] = {
+        {"first mark", [&] { waitForResult(m.store.markPending("branch-1", "device-1")); }, 1},
+        {"repeated mark", [&] { waitForResult(m.store.markPending("branch-1", " device-1 ")); }, 1},
+        {"another branch", [&] { waitForResult(m.store.markPending("branch-2", "device-1")); }, 2},
+        {"with evidence",
+         [&] {
+             waitForResult(m.store.markPending("branch-2", "device-1", ordered_json{{"n", 1}}));
+         },
+         3},
+        {"plain after evidence", [&] { waitForResult(m.store.markPending("branch-2", "device-1")); }, 4},
+        {"plain again", [&] { waitForResult(m.store.markPending("branch-2", "device-1")); }, 4},
+        {"after a clear",
+         [&] {
+             waitForResult(m.store.clear("device-1"));
+             waitForResult(m.store.markPending("branch-2", "device-1"));
+         },
+         5},
+        {"after a round's clear",
+         [&] {
+             EXPECT_TRUE(waitForResult(m.store.clearIfUnchanged("device-1", m.store.pendingGeneration("device-1"))));
+             waitForResult(m.store.markPending("branch-2", "device-1"));
+         },
+         6},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        m.clock.advance(std::chrono::minutes(1));
+        step.run();
+        EXPECT_EQ(writes(), step.writesAfter);
+        EXPECT_TRUE(waitForResult(m.store.hasPending("device-1")));
+    }
+    EXPECT_EQ(m.stored("device-1")["branchId"], "branch-2");
+}
+
+// A mark whose write was still on its way when a clear started is not remembered as set: the
+// clear may have removed it, so the next mark writes again.
+TEST(OfflineRecoveryManifestStore, AMarkOvertakenByAClearIsWrittenAgain) {
+    Manifests m;
+    const std::string write = "write:" + m.store.keyFor("device-1");
+    auto marking = m.store.markPending("branch-1", "device-1");
+    auto clearing = m.store.clear("device-1");
+    waitForResult(std::move(marking));
+    waitForResult(std::move(clearing));
+    waitForResult(m.store.markPending("branch-1", "device-1"));
+    EXPECT_EQ(std::count(m.memory.started().begin(), m.memory.started().end(), write), 2);
+    EXPECT_TRUE(waitForResult(m.store.hasPending("device-1")));
 }
 
 TEST(OfflineRecoveryManifestStore, EvidenceIsOnlyTheLatestCallersOwn) {
