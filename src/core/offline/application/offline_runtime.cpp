@@ -24,17 +24,8 @@ std::vector<std::string> causalTailsOf(const std::vector<std::optional<std::stri
 OfflineMutationDraft draftOf(const OfflineMutationIntent& intent, std::vector<std::string> dependencies,
                              std::string encryptedPayload, OfflineMutationSignature signature, std::int64_t sequence) {
     OfflineMutationDraft draft;
-    draft.mutationId = intent.mutationId;
-    draft.domain = intent.domain;
-    draft.action = intent.action;
-    draft.aggregateType = intent.aggregateType;
-    draft.aggregateId = intent.aggregateId;
-    draft.baseVersion = intent.baseVersion;
-    draft.happenedAt = intent.happenedAt;
-    draft.actorEmployeeId = intent.actorEmployeeId;
-    draft.dependencyIds = std::move(dependencies);
-    draft.policyRefs = intent.policyRefs;
-    draft.payloadVersion = intent.payloadVersion;
+    draft.header() = intent.header();
+    draft.dependencyIds = std::move(dependencies);  // the intent's merged with the causal tails
     draft.encryptedPayload = std::move(encryptedPayload);
     draft.fingerprint = std::move(signature.fingerprint);
     draft.signature = std::move(signature.signature);
