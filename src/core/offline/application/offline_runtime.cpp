@@ -25,7 +25,7 @@ OfflineMutationDraft draftOf(const OfflineMutationIntent& intent, std::vector<st
                              std::string encryptedPayload, OfflineMutationSignature signature, std::int64_t sequence) {
     OfflineMutationDraft draft;
     draft.header() = intent.header();
-    draft.dependencyIds = std::move(dependencies);
+    draft.dependencyIds = std::move(dependencies);  // the intent's merged with the causal tails
     draft.encryptedPayload = std::move(encryptedPayload);
     draft.fingerprint = std::move(signature.fingerprint);
     draft.signature = std::move(signature.signature);
