@@ -14,8 +14,8 @@ GalleryFrame {
         PosAlertDialog {
             title: "Edit booking"
             size: "selection"
-            content: Text { text: "Table 4 · 19:30 · 6 guests"; font.pixelSize: 15 }
-            feedback: Text { text: "Could not save the booking."; color: "#FFDC2626"; font.pixelSize: 13 }
+            content: Text { text: "Table 4 · 19:30 · 6 guests"; color: PosColors.palette.text; font.pixelSize: 15 }
+            feedback: Text { text: "Could not save the booking."; color: PosColors.palette.danger; font.pixelSize: 13 }
             actions: [
                 PosDecisionButton { kind: "secondary"; text: "Cancel" },
                 PosDecisionButton { kind: "primary"; text: "Save" }

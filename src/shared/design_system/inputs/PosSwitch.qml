@@ -37,7 +37,19 @@ Item {
         opacity: root.interactive ? 1 : (root.value ? 0.45 : 0.6)
         Behavior on color { ColorAnimation { duration: 160 } }
 
+        // The thumb stands off the track, except in a modal, which draws no shadows.
+        PosBoxShadow {
+            objectName: "pos-switch-thumb-shadow"
+            visible: !PosModalShadows.inModal
+            x: thumb.x
+            y: thumb.y
+            width: thumb.width
+            height: thumb.height
+            radius: thumb.radius
+            shadows: PosShadows.thumb
+        }
         Rectangle {
+            id: thumb
             objectName: "pos-switch-thumb"
             width: 20
             height: 20

@@ -71,3 +71,32 @@ Column {
     input->setProperty("text", "NaN");
     EXPECT_EQ(input->property("text").toString(), "12,50");
 }
+
+TEST(PosInputControls, SwitchThumbCastsItsShadowOnlyOutsideAModal) {
+    QmlHarness harness;
+    auto* root = harness.load(R"(
+import QtQuick
+import Norvek.DesignSystem
+Column {
+    PosSwitch { objectName: "page"; value: true; action: (v) => {} }
+    PosModalShadows {
+        width: 48; height: 40
+        PosSwitch { objectName: "modal"; value: true; action: (v) => {} }
+    }
+}
+)");
+    ASSERT_NE(root, nullptr) << harness.errors().toStdString();
+    struct Case {
+        const char* switchName;
+        bool shadow;
+    } cases[] = {{"page", true}, {"modal", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switchName);
+        auto* shadow = QmlHarness::findVisible(harness.find(c.switchName), "pos-switch-thumb-shadow");
+        EXPECT_EQ(shadow != nullptr, c.shadow);
+        if (shadow) {
+            auto* thumb = QmlHarness::findVisible(harness.find(c.switchName), "pos-switch-thumb");
+            EXPECT_EQ(shadow->position(), thumb->position()) << "under the thumb, wherever it sits";
+        }
+    }
+}
