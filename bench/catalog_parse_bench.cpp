@@ -5,9 +5,12 @@
 //   ValidateGraphOfDagForm   the same reply as a JSON-DAG document, decoded and checked
 //   MarkedReply              the marked-reply path: check, validate and open the root lazily
 //   NlohmannDom              for comparison
+//   TreeDecodeBaseline       how the value model was decoded before the arena: a fresh parser and
+//                            a copy of the text per call, one map node per member
 // Counters: peak_MB is the rise of the resident set's high-water mark during the decode (the
-// parser already warm), held_MB what stays resident while the result lives, free_ms the time to
-// let the result go, and peak_x the peak over the input's size.
+// parser already warm), first_peak_MB the same for the run's very first round (parser and kept
+// blocks cold), held_MB what stays resident while the result lives, free_ms the time to let the
+// result go, and peak_x the peak over the input's size.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <simdjson.h>
@@ -87,7 +90,11 @@ void measure(benchmark::State& state, const std::string& text, Decode decode) {
         { [[maybe_unused]] auto gone = std::move(result); }
         freeMs = seconds(Clock::now() - freeing) * 1000;
     }
+    // The very first round of this benchmark: parser and kept blocks still cold.
+    static double firstPeak = -1;
+    if (firstPeak < 0) firstPeak = peak;
     const double input = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    state.counters["first_peak_MB"] = firstPeak;
     state.counters["input_MB"] = input;
     state.counters["peak_MB"] = peak;
     state.counters["peak_x"] = peak / input;
@@ -116,6 +123,38 @@ void BM_ValidateGraphOfDagForm(benchmark::State& state) {
 void BM_MarkedReply(benchmark::State& state) {
     measure(state, catalogueDag(), [](const std::string& text) {
         return norvek::catalog::decodeSettingsTransportResponse(text, true, std::string("json-dag-v1"));
+    });
+}
+
+norvek::catalog::JsonData treeOf(simdjson::dom::element element) {
+    using norvek::catalog::JsonData;
+    using simdjson::dom::element_type;
+    switch (element.type()) {
+    case element_type::OBJECT: {
+        auto map = std::make_shared<norvek::catalog::PlainJsonMap>();
+        for (auto field : simdjson::dom::object(element)) map->set(std::string(field.key), treeOf(field.value));
+        return map;
+    }
+    case element_type::ARRAY: {
+        std::vector<JsonData> values;
+        for (auto child : simdjson::dom::array(element)) values.push_back(treeOf(child));
+        return norvek::catalog::PlainJsonList::make(std::move(values));
+    }
+    case element_type::INT64: return element.get_int64().value_unsafe();
+    case element_type::UINT64: return static_cast<double>(element.get_uint64().value_unsafe());
+    case element_type::DOUBLE: return element.get_double().value_unsafe();
+    case element_type::STRING: return std::string(element.get_string().value_unsafe());
+    case element_type::BOOL: return bool(element.get_bool().value_unsafe());
+    default: return nullptr;
+    }
+}
+
+void BM_TreeDecodeBaseline(benchmark::State& state) {
+    measure(state, catalogueJson(), [](const std::string& text) {
+        simdjson::dom::parser parser;
+        simdjson::dom::element root;
+        if (parser.parse(text.data(), text.size(), true).get(root)) throw std::runtime_error("parse");
+        return treeOf(root);
     });
 }
 
@@ -150,6 +189,12 @@ BENCHMARK(BM_MarkedReply)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(9)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_TreeDecodeBaseline)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(3)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_NlohmannDom)
     ->Unit(benchmark::kMillisecond)

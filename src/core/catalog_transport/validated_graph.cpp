@@ -1,7 +1,10 @@
 #include "core/catalog_transport/validated_graph.h"
 
 #include <cmath>
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 
 #include "core/catalog_transport/simdjson_reading.h"
@@ -12,6 +15,19 @@ namespace norvek::catalog {
 namespace {
 
 [[noreturn]] void fail(const char* message) { throw core::FormatError(message); }
+
+// Asks for huge pages on the reserved room of a large array: faulting fresh memory in page by
+// page costs more than the check itself. Advice only; the 2 MiB-aligned inside of the room is
+// all that can take them.
+template <class T>
+void adviseHugePages(const std::vector<T>& values) {
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(values.data());
+    const auto end = begin + values.capacity() * sizeof(T);
+    const auto first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const auto last = end & ~(kHugePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
 
 }  // namespace
 
@@ -25,6 +41,10 @@ public:
         data_.refs.reserve(4 * expectedNodes);
         data_.scalars.reserve(expectedNodes);
         figures_.reserve(expectedNodes);
+        adviseHugePages(data_.nodes);
+        adviseHugePages(data_.refs);
+        adviseHugePages(data_.scalars);
+        adviseHugePages(figures_);
     }
     explicit GraphChecker(ValidatedGraph::Data data) : data_(std::move(data)) {}
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/catalog_transport/conditional_catalog.h"
+#include "core/catalog_transport/graph_encoder.h"
 #include "core/catalog_transport/json_text.h"
 #include "core/catalog_transport/json_writer.h"
+#include "core/catalog_transport/lazy_graph.h"
+#include "support/catalogue_generator.h"
 
 namespace norvek::catalog {
 namespace {
@@ -91,6 +95,24 @@ TEST(JsonArena, ViewsBehaveLikeOrdinaryMapsAndLists) {
     EXPECT_EQ(encodeJsonText(numbers), "[1]");
     numbers->setLength(0);
     EXPECT_EQ(numbers->length(), 0u);
+}
+
+TEST(JsonArena, LargeDocumentsReadTheSameThroughEveryPath) {
+    // Large enough for mapped blocks; decoded twice so that the second decode reuses the first's
+    // freed blocks, whose old contents must not show through.
+    const auto reply = paddedJsonText(testing::generatedCatalogueReply({.products = 4'000}));
+    ASSERT_GT(reply.size(), 4u << 20);
+    std::string first;
+    {
+        const auto decoded = decodeJsonText(reply);
+        EXPECT_NO_THROW(validateCompleteCatalogRecovery(decoded));
+        first = encodeJsonText(decoded);
+    }
+    const auto decoded = decodeJsonText(std::string_view(reply));
+    EXPECT_EQ(encodeJsonText(decoded), first);
+    // The JSON-DAG form of the same value opens to the same text.
+    const auto viaGraph = LazyGraph(validateGraphText(graphDocumentJson(encodeCurrentGraph(decoded)))).open();
+    EXPECT_EQ(encodeJsonText(viaGraph), first);
 }
 
 }  // namespace
