@@ -121,9 +121,6 @@ std::shared_ptr<HttpExchange> HttpExchange::start(QNetworkAccessManager& client,
         QNetworkReply* reply = sendOn(client, request);
         exchange->reply_ = reply;
         if (mode == Mode::buffered) {
-            // The client's network thread would otherwise take in the body as fast as it comes,
-            // whatever this thread has read: a bounded buffer holds it back.
-            if (maxBodyBytes) reply->setReadBufferSize(qint64(std::min<std::size_t>(*maxBodyBytes + 1, 1 << 20)));
             // Read as it arrives, so the limit holds for what is kept, not only at the end.
             QObject::connect(reply, &QNetworkReply::readyRead, reply, [exchange] { exchange->onReadyRead(); });
         }

@@ -29,6 +29,16 @@ void writePrivateFileAtomically(const QString& path, const QByteArray& contents)
     }
 }
 
+namespace {
+
+std::filesystem::path fileSystemPath(const QString& path) {
+    const QByteArray utf8 = path.toUtf8();
+    return std::filesystem::path(
+        std::u8string(reinterpret_cast<const char8_t*>(utf8.constData()), static_cast<std::size_t>(utf8.size())));
+}
+
+}  // namespace
+
 bool createPrivateFileExclusively(const QString& path, const QByteArray& contents) {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) throw SecureStorageException("Secure storage could not create its folder.");
@@ -41,8 +51,7 @@ bool createPrivateFileExclusively(const QString& path, const QByteArray& content
         throw failed();
     }
     std::error_code error;
-    std::filesystem::create_hard_link(QFile::encodeName(temporary.fileName()).toStdString(),
-                                      QFile::encodeName(path).toStdString(), error);
+    std::filesystem::create_hard_link(fileSystemPath(temporary.fileName()), fileSystemPath(path), error);
     if (!error) return true;
     if (error == std::errc::file_exists) return false;
     // A file system without links: exclusive creation still lets only one writer win.

@@ -26,6 +26,40 @@ std::string digits(const std::string& text) {
     return out;
 }
 
+// Each run of blanks as one space. A plain scan: phone texts come from customer records and
+// typing, and a regex match recurses once per character.
+std::string collapseSpaces(const std::string& text) {
+    std::string out;
+    bool inRun = false;
+    for (char c : text) {
+        if (isSpace(c)) {
+            if (!inRun) out += ' ';
+            inRun = true;
+        } else {
+            out += c;
+            inRun = false;
+        }
+    }
+    return out;
+}
+
+// A leading "0" (after an optional "(") that some digit follows, past blanks and ")", goes.
+std::string withoutTrunkZero(const std::string& text) {
+    const std::size_t zero = !text.empty() && text[0] == '(' ? 1 : 0;
+    if (zero >= text.size() || text[zero] != '0') return text;
+    std::size_t next = zero + 1;
+    while (next < text.size() && (isSpace(text[next]) || text[next] == ')')) ++next;
+    if (next >= text.size() || !isDigit(text[next])) return text;
+    return text.substr(0, zero) + text.substr(zero + 1);
+}
+
+// Non-empty and every character a digit, a blank or one of `others`.
+bool onlyDigitsBlanksAnd(std::string_view text, std::string_view others) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [others](char c) {
+        return isDigit(c) || isSpace(c) || others.find(c) != std::string_view::npos;
+    });
+}
+
 std::string compact(const std::string& text) {
     std::string out;
     for (char c : text)
@@ -118,12 +152,8 @@ std::string posFormatInternationalPhone(const std::string& iso, const std::strin
     std::string national = trim(number);
     const auto country = posPhoneCountry(iso);
     if (national.empty() || !country) return national;
-    if (country->trunkPrefix) {
-        static const std::regex trunkZero(R"(^(\(?)0(?=[\s)]*\d))");
-        national = std::regex_replace(national, trunkZero, "$1", std::regex_constants::format_first_only);
-    }
-    static const std::regex spaces(R"(\s+)");
-    return trim(std::regex_replace("+" + country->dialCode + " " + national, spaces, " "));
+    if (country->trunkPrefix) national = withoutTrunkZero(national);
+    return trim(collapseSpaces("+" + country->dialCode + " " + national));
 }
 
 std::string posPhoneFieldValue(const PosPhoneParts& current, const PosPhoneParts& origin, const std::string& stored) {
@@ -132,9 +162,8 @@ std::string posPhoneFieldValue(const PosPhoneParts& current, const PosPhoneParts
 }
 
 bool posIsValidInternationalPhone(const std::string& value) {
-    static const std::regex shape(R"(^\+[\d\s()\-]+$)");
     const std::string text = trim(value);
-    if (!std::regex_match(text, shape)) return false;
+    if (!text.starts_with("+") || !onlyDigitsBlanksAnd(std::string_view(text).substr(1), "()-")) return false;
     const std::string all = digits(text);
     if (all.size() < 8 || all.size() > 15) return false;
     const auto code = codeOf(all);
@@ -153,8 +182,7 @@ bool posIsUnfinishedPhone(const std::string& value) {
 bool posPhoneMatchesSearch(const std::string& value, const std::string& query) {
     const std::string stored = compact(value);
     if (stored.empty()) return false;
-    static const std::regex queryShape(R"(^[\d\s()+.\-]+$)");
-    if (!std::regex_match(query, queryShape)) return false;
+    if (!onlyDigitsBlanksAnd(query, "()+.-")) return false;
     const std::string wanted = compact(query);
     if (wanted.empty()) return false;
 

@@ -87,7 +87,9 @@ public:
         const QByteArray piece = QByteArray("{\"data\":[") + QByteArray(64 * 1024, ' ');
         const QByteArray chunk = QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
         auto more = [this, socket, chunk] {
-            while (socket && socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 1 << 20) {
+            // A little at a time, so that this thread, which the client under test shares, keeps
+            // time for the client.
+            if (socket && socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 128 * 1024) {
                 socket->write(chunk);
                 streamed_ += chunk.size();
             }

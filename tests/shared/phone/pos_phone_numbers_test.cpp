@@ -121,3 +121,13 @@ TEST(PosPhoneNumbers, SameNumberDoesNotDependOnArgumentOrder) {
         EXPECT_EQ(posSamePhoneNumber(c.b, c.a), c.same);
     }
 }
+
+TEST(PosPhoneNumbers, LongTextsAreJudgedWithoutCrashing) {
+    const std::string blanks(200'000, ' ');
+    const std::string digits(200'000, '5');
+    EXPECT_FALSE(posIsValidInternationalPhone("+27" + digits));
+    EXPECT_TRUE(posIsUnfinishedPhone("+27 " + blanks + "82"));
+    EXPECT_FALSE(posPhoneMatchesSearch("+27 82 000 0001", "082" + blanks + "x"));
+    EXPECT_TRUE(posPhoneMatchesSearch("+27 82 000 0001", "0001" + blanks));
+    EXPECT_EQ(posFormatInternationalPhone("ZA", "0" + blanks + "82 000 0001"), "+27 82 000 0001");
+}
