@@ -113,10 +113,11 @@ std::vector<MeasurementOptionGroup> buildMeasurementGroups(std::span<const Measu
         const auto at = std::find(kGroupOrder.begin(), kGroupOrder.end(), option.groupLabel);
         if (at != kGroupOrder.end()) buckets[std::size_t(at - kGroupOrder.begin())].push_back(option);
     }
+    // Listed under its normalised key: a product kept in "KG" is not offered a second kilogram.
+    const std::string key = normalizeMeasurementValue(currentValue);
     const bool listed = std::any_of(options.begin(), options.end(),
-                                    [&](const MeasurementOption& option) { return option.value == currentValue; });
-    if (!normalizeMeasurementValue(currentValue).empty() && !listed)
-        buckets.back().push_back(createCurrentValueOption(trimmedText(currentValue)));
+                                    [&](const MeasurementOption& option) { return option.value == key; });
+    if (!key.empty() && !listed) buckets.back().push_back(createCurrentValueOption(trimmedText(currentValue)));
     std::vector<MeasurementOptionGroup> groups;
     for (std::size_t i = 0; i < buckets.size(); ++i)
         if (!buckets[i].empty()) groups.push_back({std::string(kGroupOrder[i]), std::move(buckets[i])});
