@@ -48,10 +48,24 @@ function(norvek_area target)
   set_property(GLOBAL APPEND PROPERTY NORVEK_AREAS ${target})
 endfunction()
 
-# norvek_tests(<name> DEPS ...): one GoogleTest program of every *_test.cpp below the calling
-# folder, each case a CTest test, run offscreen with the software scene graph.
+# norvek_tests(<name> DEPS ... [LABELS ...]): one GoogleTest program of every *_test.cpp below the
+# calling folder, each case a CTest test, run offscreen with the software scene graph.
+# Its cases carry the area the folder mirrors (core, shared, features, tools, engine, host, app) as
+# a label, and `sanitize` where tests never draw (core, the features' domain and data, tools; other
+# folders opt in through LABELS): the sanitizer trees build and run just those (sanitize_tests,
+# tsan_tests).
 function(norvek_tests name)
   cmake_parse_arguments(A "" "" "DEPS;LABELS" ${ARGN})
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
+  string(REGEX MATCH "^[^/]+" area "${folder}")
+  set(labels ${area} ${A_LABELS})
+  if(area MATCHES "^(core|tools)$" OR folder MATCHES "^features/(.*/)?(domain|data)(/|$)")
+    list(APPEND labels sanitize)
+  endif()
+  list(REMOVE_DUPLICATES labels)
+  foreach(label IN LISTS labels)
+    set_property(GLOBAL APPEND PROPERTY NORVEK_TEST_PROGRAMS_${label} ${name})
+  endforeach()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp")
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${A_DEPS} norvek_test_support GTest::gtest GTest::gmock)
@@ -62,6 +76,16 @@ function(norvek_tests name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;NORVEK_SOURCE_DIR=${PROJECT_SOURCE_DIR};NORVEK_BINARY_DIR=${PROJECT_BINARY_DIR}"
-      LABELS "${A_LABELS}"
+      LABELS "${labels}"
       TIMEOUT 120)
+endfunction()
+
+# norvek_label_target(<target> <label>): a target that builds every test program whose cases
+# carry the label (call after every norvek_tests).
+function(norvek_label_target target label)
+  get_property(programs GLOBAL PROPERTY NORVEK_TEST_PROGRAMS_${label})
+  add_custom_target(${target})
+  if(programs)
+    add_dependencies(${target} ${programs})
+  endif()
 endfunction()
