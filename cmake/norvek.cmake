@@ -87,12 +87,15 @@ function(norvek_tests name)
   target_link_libraries(${name} PRIVATE ${A_DEPS} norvek_test_support GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM norvek_test_pch)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/tests")
+  # The discovered tests get their properties as a flat list, so a list value (several labels or
+  # variables) would spill into the next property: the labels go on the folder instead (each
+  # program has its own), and the test main sets the software scene graph itself.
+  set_property(DIRECTORY APPEND PROPERTY LABELS ${labels})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;NORVEK_SOURCE_DIR=${PROJECT_SOURCE_DIR};NORVEK_BINARY_DIR=${PROJECT_BINARY_DIR}"
-      LABELS "${labels}"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
       TIMEOUT 120)
 endfunction()
 
