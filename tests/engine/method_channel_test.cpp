@@ -85,6 +85,7 @@ TEST(MethodChannel, ASecondReplyIsIgnored) {
         ++replies;
         EXPECT_EQ(r, MethodReply::success(std::int32_t(1)));
     });
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replies > 0; }, 3000));
+    QCoreApplication::processEvents();  // a second answer would have been queued beside the first
     EXPECT_EQ(replies, 1);
 }

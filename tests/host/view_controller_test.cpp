@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLibrary>
+#include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "engine/method_channel.h"
@@ -79,7 +82,9 @@ TEST(ViewController, NextFrameCallbackRunsOnce) {
     controller.view().show();
     controller.forceRedraw();
     ASSERT_TRUE(QTest::qWaitFor([&] { return runs > 0; }, 3000));
+    QSignalSpy frames(&controller.view(), &QQuickWindow::frameSwapped);
     controller.forceRedraw();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }, 3000)) << "a second frame is drawn";
+    QCoreApplication::processEvents();  // the callback is queued after the frame
     EXPECT_EQ(runs, 1);
 }

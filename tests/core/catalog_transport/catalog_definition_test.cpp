@@ -7,11 +7,14 @@
 #include "core/catalog_transport/json_writer.h"
 #include "core/common/pos_exception.h"
 #include "stock_fixture.h"
+#include "support/failure_message.h"
 
 namespace norvek::catalog {
 namespace {
 
 using namespace testing;
+using norvek::testing::failureMessage;
+using norvek::testing::kNoFailure;
 
 const std::string kMac(43, 'A');  // 32 zero bytes
 const std::string kOwner(64, 'a');
@@ -25,16 +28,6 @@ std::string emptyRoles(const std::string& extraField = "", const std::string& pr
         R"({"categories":[],"prepStations":[],"menus":[],"suppliers":[],"modifierGroups":[],"products":)" + products +
         R"(,"combos":[],"priceLists":[],"wholesaleAccounts":[],"inventoryLevels":[])" + extraField + "}";
     return R"({"catalog":)" + role + R"(,"managementCatalog":)" + role + "}";
-}
-
-template <class F>
-std::string outcome(F f) {
-    try {
-        f();
-    } catch (const core::FormatError& e) {
-        return e.what();
-    }
-    return "ok";
 }
 
 TEST(CatalogValidatorToken, AcceptsOnlyCanonicalTokensOfTheVersion) {
@@ -76,7 +69,7 @@ TEST(CatalogDefinition, BuildsOnlyFromCompleteContentMatchingTheToken) {
         std::function<void()> build;
         const char* expected;
     } cases[] = {
-        {"valid v2", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 2), {.protocolVersion = 2}); }, "ok"},
+        {"valid v2", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 2), {.protocolVersion = 2}); }, kNoFailure},
         {"empty owner", [&] { CatalogDefinition(good, "", tokenFor(good, 2)); },
          "Invalid catalog definition identity."},
         {"v3 token for v2", [&] { CatalogDefinition(good, kOwner, tokenFor(good, 3)); },
@@ -110,11 +103,11 @@ TEST(CatalogDefinition, BuildsOnlyFromCompleteContentMatchingTheToken) {
              auto g = graphOf(catalogue());
              CatalogDefinition(g, kOwner, tokenFor(g, 3), {.protocolVersion = 3, .stockBranchId = "b1"});
          },
-         "ok"},
+         kNoFailure},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome(c.build), c.expected);
+        EXPECT_EQ(failureMessage<core::FormatError>(c.build), c.expected);
     }
 }
 
@@ -126,10 +119,11 @@ TEST(CatalogDefinition, ReissuesOnlyUnderTheSameCore) {
     EXPECT_EQ(reissued.snapshotMac(), std::string(64, 'f'));
     EXPECT_EQ(reissued.graph().identity(), graph.identity());
     const auto otherCore = tokenFor(graphOf(emptyRoles("", R"([1])")), 2);
-    EXPECT_EQ(outcome([&] { definition.retainVerifiedGraph(otherCore); }),
+    EXPECT_EQ(failureMessage<core::FormatError>([&] { definition.retainVerifiedGraph(otherCore); }),
               "Retained catalog definition identity changed.");
-    EXPECT_EQ(outcome([&] { definition.retainVerifiedGraph(std::nullopt, std::string(64, 'F')); }),
-              "Retained catalog definition identity changed.");
+    EXPECT_EQ(
+        failureMessage<core::FormatError>([&] { definition.retainVerifiedGraph(std::nullopt, std::string(64, 'F')); }),
+        "Retained catalog definition identity changed.");
 }
 
 TEST(CatalogDefinition, OpensCurrentOnlyWithTheMatchingStockAuthority) {
@@ -139,9 +133,11 @@ TEST(CatalogDefinition, OpensCurrentOnlyWithTheMatchingStockAuthority) {
     const CatalogDefinition v3(stocked, kOwner, tokenFor(stocked, 3), {.protocolVersion = 3, .stockBranchId = "b1"});
     const auto overlayValue = CatalogStockOverlayV3::parse(decodeJsonText(overlay()), "b1");
     EXPECT_EQ(encodeJsonText(v2.openCurrent(nullptr)), encodeJsonText(decodeJsonText(emptyRoles())));
-    EXPECT_EQ(outcome([&] { v2.openCurrent(&overlayValue); }), "Missing current v3 stock authority.");
-    EXPECT_EQ(outcome([&] { v3.openCurrent(nullptr); }), "Missing current v3 stock authority.");
-    EXPECT_EQ(outcome([&] { v3.openCurrent(&overlayValue); }), "ok");
+    EXPECT_EQ(failureMessage<core::FormatError>([&] { v2.openCurrent(&overlayValue); }),
+              "Missing current v3 stock authority.");
+    EXPECT_EQ(failureMessage<core::FormatError>([&] { v3.openCurrent(nullptr); }),
+              "Missing current v3 stock authority.");
+    EXPECT_EQ(failureMessage<core::FormatError>([&] { v3.openCurrent(&overlayValue); }), kNoFailure);
 }
 
 }  // namespace

@@ -6,23 +6,16 @@
 #include "core/catalog_transport/static_stock_core_v3.h"
 #include "core/common/pos_exception.h"
 #include "stock_fixture.h"
+#include "support/failure_message.h"
 
 namespace norvek::catalog {
 namespace {
 
 using namespace testing;
+using norvek::testing::failureMessage;
+using norvek::testing::kNoFailure;
 
 constexpr const char* kInvalid = "Invalid v3 stock overlay; complete recovery required.";
-
-template <class F>
-std::string outcome(F f) {
-    try {
-        f();
-    } catch (const core::FormatError& e) {
-        return e.what();
-    }
-    return "ok";
-}
 
 std::string dynamicWith(const std::string& onHand, const std::string& exact, const std::string& version,
                         const std::string& updatedAt) {
@@ -37,14 +30,14 @@ TEST(CatalogStockOverlayV3, ChecksEveryRow) {
         std::string rows;
         const char* expected;
     } cases[] = {
-        {"exact 12.50 for 12.5", "[" + row("L1", "p1", dynamicWith("12.5", "12.50", "3", ts)) + "]", "ok"},
+        {"exact 12.50 for 12.5", "[" + row("L1", "p1", dynamicWith("12.5", "12.50", "3", ts)) + "]", kNoFailure},
         {"exact 12.50 for 12.49", "[" + row("L1", "p1", dynamicWith("12.49", "12.50", "3", ts)) + "]", kInvalid},
         {"exact 1e3", "[" + row("L1", "p1", dynamicWith("1000", "1e3", "3", ts)) + "]", kInvalid},
         {"no milliseconds", "[" + row("L1", "p1", dynamicWith("1", "", "3", "2024-05-01T09:30:00Z")) + "]", kInvalid},
         {"offset instead of Z", "[" + row("L1", "p1", dynamicWith("1", "", "3", "2024-05-01T09:30:00.000+00:00")) + "]",
          kInvalid},
         {"February 30th", "[" + row("L1", "p1", dynamicWith("1", "", "3", "2024-02-30T09:30:00.000Z")) + "]", kInvalid},
-        {"version 3.0", "[" + row("L1", "p1", dynamicWith("1", "", "3.0", ts)) + "]", "ok"},
+        {"version 3.0", "[" + row("L1", "p1", dynamicWith("1", "", "3.0", ts)) + "]", kNoFailure},
         {"version 3.5", "[" + row("L1", "p1", dynamicWith("1", "", "3.5", ts)) + "]", kInvalid},
         {"version -1", "[" + row("L1", "p1", dynamicWith("1", "", "-1", ts)) + "]", kInvalid},
         {"version 2^53", "[" + row("L1", "p1", dynamicWith("1", "", "9007199254740992", ts)) + "]", kInvalid},
@@ -55,7 +48,7 @@ TEST(CatalogStockOverlayV3, ChecksEveryRow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome([&] {
+        EXPECT_EQ(failureMessage<core::FormatError>([&] {
                       CatalogStockOverlayV3::parse(decodeJsonText(overlay(c.rows, R"(["L1"])", R"(["L1"])")), "b1");
                   }),
                   c.expected);
@@ -63,13 +56,15 @@ TEST(CatalogStockOverlayV3, ChecksEveryRow) {
 }
 
 TEST(CatalogStockOverlayV3, RefusesAnotherBranchOrAnUnknownRootId) {
-    EXPECT_EQ(outcome([] { CatalogStockOverlayV3::parse(decodeJsonText(overlay()), "b2"); }), kInvalid);
-    EXPECT_EQ(outcome([] {
+    EXPECT_EQ(failureMessage<core::FormatError>([] { CatalogStockOverlayV3::parse(decodeJsonText(overlay()), "b2"); }),
+              kInvalid);
+    EXPECT_EQ(failureMessage<core::FormatError>([] {
                   CatalogStockOverlayV3::parse(
                       decodeJsonText(overlay(std::string("[") + row("L1", "p1") + "]", R"(["L7"])")), "b1");
               }),
               kInvalid);
-    EXPECT_EQ(outcome([] { CatalogStockOverlayV3::parse(decodeJsonText(overlay()), "b1"); }), "ok");
+    EXPECT_EQ(failureMessage<core::FormatError>([] { CatalogStockOverlayV3::parse(decodeJsonText(overlay()), "b1"); }),
+              kNoFailure);
 }
 
 TEST(StaticStockCoreV3, HydratesLevelsFromTheOverlay) {
@@ -114,7 +109,8 @@ TEST(StaticStockCoreV3, RefusesOverlaysThatDoNotFit) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome([&] { core.hydrate(CatalogStockOverlayV3::parse(decodeJsonText(c.overlayJson), "b1")); }),
+        EXPECT_EQ(failureMessage<core::FormatError>(
+                      [&] { core.hydrate(CatalogStockOverlayV3::parse(decodeJsonText(c.overlayJson), "b1")); }),
                   kInvalid);
     }
 }
@@ -130,7 +126,7 @@ TEST(StaticStockCoreV3, RefusesDefinitionsWithStockOutOfOrder) {
         const char* branch;
         const char* expected;
     } cases[] = {
-        {"in order", catalogue(), "b1", "ok"},
+        {"in order", catalogue(), "b1", kNoFailure},
         {"descending root ids", catalogue(role(descending)), "b1", kInvalid},
         {"category carrying levels", catalogue(role(defaultRootLevels(), strayLevels)), "b1", kInvalid},
         {"level with a dynamic member", catalogue(withDynamic), "b1", kInvalid},
@@ -138,7 +134,8 @@ TEST(StaticStockCoreV3, RefusesDefinitionsWithStockOutOfOrder) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome([&] { StaticStockCoreV3(graphOf(c.definition), c.branch); }), c.expected);
+        EXPECT_EQ(failureMessage<core::FormatError>([&] { StaticStockCoreV3(graphOf(c.definition), c.branch); }),
+                  c.expected);
     }
 }
 
@@ -153,13 +150,14 @@ TEST(ValidateLegacyStockV3, RequiresOnHandWhereLevelsAre) {
         std::string data;
         const char* expected;
     } cases[] = {
-        {"no levels on products", R"({"catalog":)" + bare + R"(,"managementCatalog":)" + bare + "}", "ok"},
+        {"no levels on products", R"({"catalog":)" + bare + R"(,"managementCatalog":)" + bare + "}", kNoFailure},
         {"product level without onHand", full, kInvalid},
         {"role missing", R"({"catalog":)" + bare + "}", kInvalid},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome([&] { validateLegacyStockV3(decodeJsonText(c.data)); }), c.expected);
+        EXPECT_EQ(failureMessage<core::FormatError>([&] { validateLegacyStockV3(decodeJsonText(c.data)); }),
+                  c.expected);
     }
 }
 

@@ -6,11 +6,14 @@
 #include "core/catalog_transport/json_writer.h"
 #include "core/common/pos_exception.h"
 #include "stock_fixture.h"
+#include "support/failure_message.h"
 
 namespace norvek::catalog {
 namespace {
 
 using namespace testing;
+using norvek::testing::failureMessage;
+using norvek::testing::kNoFailure;
 
 const std::string kOwner(64, 'a');
 const std::string kMac(43, 'A');
@@ -52,16 +55,6 @@ JsonData resolve(const std::string& replyJson, const std::optional<CatalogDefini
     return resolveConditionalCatalogV3(decodeJsonText(replyJson), "b1", known, negotiated, kOwner);
 }
 
-template <class F>
-std::string outcome(F f) {
-    try {
-        f();
-    } catch (const core::FormatError& e) {
-        return e.what();
-    }
-    return "ok";
-}
-
 TEST(ConditionalCatalog, ReuseGivesTheSameCatalogueAsTheReplacement) {
     const auto replaced = resolve(reply(replaceData(), block("replace", token("r1", coreOfFixture()))));
     const auto reused =
@@ -79,7 +72,7 @@ TEST(ConditionalCatalog, ReuseGivesTheSameCatalogueAsTheReplacement) {
     EXPECT_EQ(conditional->definition().validator(), token("r2", coreOfFixture()));
     EXPECT_EQ(encodeJsonText(JsonData(conditional->forkRawReuse())), encodeJsonText(reused));
     auto* replacement = dynamic_cast<ConditionalCatalogData*>(replaced.asMap().get());
-    EXPECT_EQ(outcome([&] { replacement->forkRawReuse(); }), "No retained reuse overlay.");
+    EXPECT_EQ(failureMessage<core::FormatError>([&] { replacement->forkRawReuse(); }), "No retained reuse overlay.");
 }
 
 TEST(ConditionalCatalog, RefusesRepliesThatDoNotFitTheRequest) {
@@ -123,7 +116,7 @@ TEST(ConditionalCatalog, RefusesRepliesThatDoNotFitTheRequest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome([&] { resolve(c.reply, held, c.negotiated); }), c.expected);
+        EXPECT_EQ(failureMessage<core::FormatError>([&] { resolve(c.reply, held, c.negotiated); }), c.expected);
     }
 }
 
@@ -142,8 +135,10 @@ TEST(ConditionalCatalog, PlainCompleteReplyToAConditionalRequestIsItsDataMap) {
     const auto resolved = resolve(reply(complete, "", ""));
     EXPECT_EQ(dynamic_cast<ConditionalCatalogData*>(resolved.asMap().get()), nullptr);
     EXPECT_EQ(encodeJsonText(resolved), encodeJsonText(decodeJsonText(complete)));
-    EXPECT_EQ(outcome([&] { validateCompleteCatalogRecovery(decodeJsonText(reply(complete, "", ""))); }), "ok");
-    EXPECT_EQ(outcome([&] { resolve(reply(withStock, "", "")); }),
+    EXPECT_EQ(failureMessage<core::FormatError>(
+                  [&] { validateCompleteCatalogRecovery(decodeJsonText(reply(complete, "", ""))); }),
+              kNoFailure);
+    EXPECT_EQ(failureMessage<core::FormatError>([&] { resolve(reply(withStock, "", "")); }),
               "Invalid v3 stock overlay; complete recovery required.");
 }
 
@@ -162,12 +157,14 @@ TEST(ConditionalCatalog, CompleteRecoveryRefusesProtocolMembersAndGaps) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(outcome([&] { validateCompleteCatalogRecovery(decodeJsonText(c.reply)); }), c.expected);
+        EXPECT_EQ(failureMessage<core::FormatError>([&] { validateCompleteCatalogRecovery(decodeJsonText(c.reply)); }),
+                  c.expected);
     }
 }
 
 TEST(ConditionalCatalog, VersionTwoResolverAndMetadataHelpers) {
-    EXPECT_EQ(outcome([&] { resolveConditionalCatalog(decodeJsonText(reply(replaceData(), "")), true, kOwner); }),
+    EXPECT_EQ(failureMessage<core::FormatError>(
+                  [&] { resolveConditionalCatalog(decodeJsonText(reply(replaceData(), "")), true, kOwner); }),
               "V3 stock cannot enter the v2 resolver.");
     const auto plain = decodeJsonText(R"({"a":1})");
     EXPECT_TRUE(bindCatalogDefinitionBase(plain, std::make_shared<int>(1), "v", std::nullopt).identical(plain));

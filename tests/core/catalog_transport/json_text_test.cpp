@@ -1,5 +1,7 @@
 #include "core/catalog_transport/json_text.h"
 
+#include "support/failure_message.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -71,14 +73,7 @@ TEST(DecodeJsonText, PaddedAndUnpaddedTextsDecodeAlike) {
     EXPECT_EQ(firstElementOf(std::string_view(big)), "double 1.8446744073709552e+19");
 }
 
-std::string failureOf(const std::function<void()>& read) {
-    try {
-        read();
-    } catch (const core::FormatError& e) {
-        return e.what();
-    }
-    return "read";
-}
+std::string failureOf(const std::function<void()>& read) { return testing::failureMessage<core::FormatError>(read); }
 
 TEST(DecodeJsonText, DeepNestingIsRefusedWithoutRunningTheStackOut) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
@@ -92,7 +87,7 @@ TEST(DecodeJsonText, DeepNestingIsRefusedWithoutRunningTheStackOut) {
         std::function<void()> read;
         const char* expected;
     } cases[] = {
-        {"1,024 arrays decode", [&] { decodeJsonText(nested(1024)); }, "read"},
+        {"1,024 arrays decode", [&] { decodeJsonText(nested(1024)); }, testing::kNoFailure},
         {"100,000 arrays", [&] { decodeJsonText(deep); }, "Invalid JSON."},
         {"100,000 objects", [&] { decodeJsonText(deepObjects); }, "Invalid JSON."},
         {"as a graph document", [&] { validateGraphText(deep); }, "Invalid JSON."},

@@ -6,6 +6,7 @@
 #include "core/catalog_transport/json_text.h"
 #include "core/catalog_transport/json_writer.h"
 #include "core/common/pos_exception.h"
+#include "support/failure_message.h"
 
 namespace norvek::catalog {
 namespace {
@@ -20,12 +21,7 @@ constexpr const char* kThreeLevels =
 JsonData openText(const char* text) { return LazyGraph(validateGraphText(text)).open(); }
 
 std::string failureOf(const JsonData& value) {
-    try {
-        encodeCurrentGraph(value);
-    } catch (const core::FormatError& e) {
-        return e.what();
-    }
-    return "encoded";
+    return testing::failureMessage<core::FormatError>([&] { encodeCurrentGraph(value); });
 }
 
 TEST(LazyGraph, ScalarRootOpensAsTheScalar) {

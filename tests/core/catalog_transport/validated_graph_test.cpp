@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/common/pos_exception.h"
+#include "support/failure_message.h"
 
 namespace norvek::catalog {
 namespace {
@@ -12,12 +13,7 @@ std::string doc(const std::string& nodes, int root) {
 }
 
 std::string failureOf(const std::string& text) {
-    try {
-        validateGraphText(text);
-    } catch (const core::FormatError& e) {
-        return e.what();
-    }
-    return "valid";
+    return testing::failureMessage<core::FormatError>([&] { validateGraphText(text); });
 }
 
 // A chain of arrays above [0,0], each referring to the one below twice: 2^(n+1)-1 values.
@@ -39,10 +35,10 @@ TEST(ValidateGraph, AnswersTheFirstFaultWithItsWord) {
         std::string text;
         const char* expected;
     } cases[] = {
-        {"single null", doc("[[0,null]]", 0), "valid"},
-        {"lone empty array", doc("[[1]]", 0), "valid"},
-        {"lone empty object", doc("[[2]]", 0), "valid"},
-        {"worked example", doc(R"([[0,"a"],[0,1],[1,1,1],[0,"b"],[2,0,2,3,0]])", 4), "valid"},
+        {"single null", doc("[[0,null]]", 0), testing::kNoFailure},
+        {"lone empty array", doc("[[1]]", 0), testing::kNoFailure},
+        {"lone empty object", doc("[[2]]", 0), testing::kNoFailure},
+        {"worked example", doc(R"([[0,"a"],[0,1],[1,1,1],[0,"b"],[2,0,2,3,0]])", 4), testing::kNoFailure},
         {"not an object", "[1]", "envelope"},
         {"extra member", R"({"format":"norvek-json-dag","version":1,"root":0,"nodes":[[0,1]],"x":1})", "envelope"},
         {"version 1.0", R"({"format":"norvek-json-dag","version":1.0,"root":0,"nodes":[[0,1]]})", "envelope"},
@@ -67,9 +63,9 @@ TEST(ValidateGraph, AnswersTheFirstFaultWithItsWord) {
         {"number key", doc("[[0,5],[2,0,0]]", 1), "key"},
         {"repeated key string", doc(R"([[0,"a"],[0,"a"],[2,0,0,1,0]])", 2), "key"},
         {"unreferenced node", doc("[[0,1],[0,2],[1,1]]", 2), "unreachable"},
-        {"22 doubling arrays", doublingChain(22), "valid"},
+        {"22 doubling arrays", doublingChain(22), testing::kNoFailure},
         {"23 doubling arrays", doublingChain(23), "expansion limit"},
-        {"128 levels", nestedArrays(127), "valid"},
+        {"128 levels", nestedArrays(127), testing::kNoFailure},
         {"129 levels", nestedArrays(128), "depth"},
         {"not JSON", "{", "Invalid JSON."},
         // Integers beyond 64 bits are numbers written with a fraction, not integers.
@@ -109,18 +105,13 @@ TEST(ValidateGraph, DecodedValuesAreCheckedLikeText) {
 
 TEST(ValidateGraph, ScalarBytesBoundIsSixPerCodeUnitPlusTwo) {
     // 6 x 178,956,970 + 2 is exactly 2^30 - 6; one more code unit passes 2^30.
-    for (const auto& [length, expected] : {std::pair{178'956'970u, "valid"}, std::pair{178'956'971u, "scalar bytes"}}) {
+    for (const auto& [length, expected] :
+         {std::pair{178'956'970u, testing::kNoFailure}, std::pair{178'956'971u, "scalar bytes"}}) {
         SCOPED_TRACE(length);
         auto nodes = PlainJsonList::make({PlainJsonList::make({0, std::string(length, 'a')})});
         auto document =
             PlainJsonMap::make({{"format", "norvek-json-dag"}, {"version", 1}, {"root", 0}, {"nodes", nodes}});
-        std::string outcome = "valid";
-        try {
-            validateGraph(JsonData(document));
-        } catch (const core::FormatError& e) {
-            outcome = e.what();
-        }
-        EXPECT_EQ(outcome, expected);
+        EXPECT_EQ(testing::failureMessage<core::FormatError>([&] { validateGraph(JsonData(document)); }), expected);
     }
 }
 

@@ -1,25 +1,16 @@
 #include "core/formatting/canonical_json.h"
 
 #include "core/common/pos_exception.h"
+#include "support/failure_message.h"
 
 #include <gtest/gtest.h>
 
 using namespace norvek::core;
 using nlohmann::json;
 using nlohmann::ordered_json;
+using norvek::testing::failureMessage;
 
-namespace {
-
-std::string messageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const FormatError& e) {
-        return e.userMessage();
-    }
-    return "<no failure>";
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(CanonicalJson, WritesCompactSortedText) {
     struct Case {
@@ -75,13 +66,13 @@ TEST(CanonicalJson, OfflineFormRefusesEverythingButSafeIntegers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(messageOf([&] { canonicalOfflineJson(c.value); }), unsafe);
+        EXPECT_EQ(failureMessage<FormatError>([&] { canonicalOfflineJson(c.value); }), unsafe);
     }
-    EXPECT_EQ(messageOf([] {
+    EXPECT_EQ(failureMessage<FormatError>([] {
                   canonicalOfflineJson(json{{"b", json::binary({1, 2})}});
               }),
               "Unsupported canonical offline value: binary");
-    EXPECT_EQ(messageOf([] {
+    EXPECT_EQ(failureMessage<FormatError>([] {
                   canonicalOfflineJson(json{{"s", std::string("\xC3")}});
               }),
               "Canonical JSON texts must be valid UTF-8.");

@@ -1,6 +1,6 @@
 #include "core/network/device_http_transport.h"
 #include "core/network/streamed_response_headers.h"
-#include "loopback_http_server.h"
+#include "support/loopback_http_server.h"
 #include "support/fake_clock.h"
 #include "support/wait_for_result.h"
 

@@ -5,6 +5,7 @@
 #include "core/observability/pos_client_error_delivery.h"
 #include "core/observability/pos_client_error_reporting.h"
 #include "support/backoffice_sim_fixture.h"
+#include "support/failure_message.h"
 #include "support/temp_app_support.h"
 #include "support/wait_for_result.h"
 
@@ -40,12 +41,7 @@ protected:
         norvek::testing::waitForResult(HttpPosClientErrorClient(connection()).report(e));
     }
     std::string failureOf(const PosClientErrorEvent& e) {
-        try {
-            send(e);
-        } catch (const PosException& failure) {
-            return failure.what();
-        }
-        return "no failure";
+        return norvek::testing::failureMessage<PosException>([&] { send(e); });
     }
 };
 

@@ -1,11 +1,13 @@
 #include "core/storage/local_encryption.h"
 
+#include "support/failure_message.h"
 #include "support/wait_for_result.h"
 
 #include <gtest/gtest.h>
 
 using namespace norvek;
 using namespace norvek::core;
+using norvek::testing::failureMessage;
 
 namespace {
 
@@ -41,16 +43,6 @@ nlohmann::ordered_json open(const nlohmann::ordered_json& envelope, const Device
                             offline::OfflineDeviceKeys k = keys()) {
     return norvek::testing::waitForResult(
         decryptLocalJson(c, envelope, std::move(k), std::move(purpose), std::move(recordId)));
-}
-
-template <typename E>
-std::string failureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "no failure";
 }
 
 }  // namespace
@@ -103,8 +95,8 @@ TEST(LocalEncryption, NamesEveryMissingIdentity) {
     const auto envelope = seal();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(failureOf<LocalEncryptionException>([&] { seal(c.connection); }), c.message);
-        EXPECT_EQ(failureOf<LocalEncryptionException>([&] { open(envelope, c.connection); }), c.message);
+        EXPECT_EQ(failureMessage<LocalEncryptionException>([&] { seal(c.connection); }), c.message);
+        EXPECT_EQ(failureMessage<LocalEncryptionException>([&] { open(envelope, c.connection); }), c.message);
     }
 }
 
@@ -112,7 +104,7 @@ TEST(LocalEncryption, ChecksTheVersionBeforeAnyMember) {
     auto envelope = seal();
     envelope["keyVersion"] = 2;
     envelope["nonce"] = "not base64!";
-    EXPECT_EQ(failureOf<FormatError>([&] { open(envelope); }), "Local encryption key version is invalid.");
+    EXPECT_EQ(failureMessage<FormatError>([&] { open(envelope); }), "Local encryption key version is invalid.");
     auto real = seal();
     real["keyVersion"] = 1.0;
     EXPECT_EQ(open(real).dump(), document().dump());
@@ -144,7 +136,7 @@ TEST(LocalEncryption, RefusesMalformedMembers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(failureOf<FormatError>([&] { open(c.envelope); }), c.message);
+        EXPECT_EQ(failureMessage<FormatError>([&] { open(c.envelope); }), c.message);
     }
 }
 
@@ -158,7 +150,7 @@ TEST(LocalEncryption, SealedDocumentMustBeAnObject) {
                                        {"nonce", base64Encode(sealed.nonce)},
                                        {"cipherText", base64Encode(sealed.cipherText)},
                                        {"mac", base64Encode(sealed.tag)}};
-    EXPECT_EQ(failureOf<FormatError>([&] { open(envelope); }), "Encrypted local payload is invalid.");
+    EXPECT_EQ(failureMessage<FormatError>([&] { open(envelope); }), "Encrypted local payload is invalid.");
     // The same associated data with an object opens: the context text is exactly that one.
     const auto object = AesGcm().encrypt(keys().masterKey, bytesOf(R"({"a":1})"), aad);
     envelope["nonce"] = base64Encode(object.nonce);

@@ -1,6 +1,7 @@
 #include "core/offline/application/offline_commit_plan.h"
 #include "core/offline/domain/offline_instant.h"
 #include "core/offline/security/offline_mutation_signer.h"
+#include "support/failure_message.h"
 #include "support/offline_sale_intent.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,10 @@ using namespace norvek::offline;
 using nlohmann::json;
 using norvek::offline::testing::offlineSaleIntent;
 using norvek::offline::testing::offlineSaleWrite;
+using norvek::testing::failureMessage;
+using norvek::testing::kNoFailure;
 
 namespace {
-
-std::string messageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no failure";
-}
 
 OfflinePlainProjectionWrite write(std::string partition, std::string type, std::string id, bool checked) {
     OfflinePlainProjectionWrite w;
@@ -72,12 +66,12 @@ TEST(OfflineCommitPlan, PreviousStateNeedsAPreconditionBeyondThePrimaryAndAMatch
         std::optional<OfflineProjectionRecord> row;
         const char* message;
     } cases[] = {
-        {"matching row", stored, true, stored, "no failure"},
+        {"matching row", stored, true, stored, kNoFailure},
         {"unchecked additional write", stored, false, stored,
          "Additional local projections require a previous-state check."},
         {"expected absent, row present", std::nullopt, true, stored,
          "Local stock or catalog data changed. Review the latest values and try again."},
-        {"expected absent, row absent", std::nullopt, true, std::nullopt, "no failure"},
+        {"expected absent, row absent", std::nullopt, true, std::nullopt, kNoFailure},
         {"other version", OfflineProjectionRecord{"cash", "drawer", "d-1", 2, "sealed", false, std::string("m-0")},
          true, stored, "Local stock or catalog data changed. Review the latest values and try again."},
         {"other pending mutation", OfflineProjectionRecord{"cash", "drawer", "d-1", 3, "sealed", false, std::nullopt},
@@ -92,7 +86,7 @@ TEST(OfflineCommitPlan, PreviousStateNeedsAPreconditionBeyondThePrimaryAndAMatch
         const std::vector<OfflinePlainProjectionWrite> additionals{additional};
         const auto plan = OfflineCommitPlan::of(offlineSaleWrite("m-1"), additionals, std::nullopt, {}, std::nullopt);
         const OfflineReadRows rows{{"cash:drawer:d-1", c.row}};
-        EXPECT_EQ(messageOf([&] { checkOfflinePreviousState(plan, rows); }), c.message);
+        EXPECT_EQ(failureMessage([&] { checkOfflinePreviousState(plan, rows); }), c.message);
     }
 }
 
@@ -106,18 +100,18 @@ TEST(OfflineCommitPlan, CausalKeysAndEntityScopesHaveTheirLimits) {
         std::vector<std::string> keys;
         const char* message;
     } causal[] = {
-        {"none", {}, "no failure"},
-        {"twenty", twenty, "no failure"},
+        {"none", {}, kNoFailure},
+        {"twenty", twenty, kNoFailure},
         {"twenty-one", twentyOne, kCausal},
         {"repeated", {"a", "a"}, kCausal},
         {"untrimmed", {" a"}, kCausal},
         {"empty", {""}, kCausal},
-        {"220 long", {std::string(220, 'k')}, "no failure"},
+        {"220 long", {std::string(220, 'k')}, kNoFailure},
         {"221 long", {std::string(221, 'k')}, kCausal},
     };
     for (const auto& c : causal) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(messageOf([&] { checkOfflineCausalKeys(c.keys); }), c.message);
+        EXPECT_EQ(failureMessage([&] { checkOfflineCausalKeys(c.keys); }), c.message);
     }
 
     struct ScopeCase {
@@ -125,7 +119,7 @@ TEST(OfflineCommitPlan, CausalKeysAndEntityScopesHaveTheirLimits) {
         OfflineEntityCausalTail tail;
         const char* message;
     } scopes[] = {
-        {"valid, untrimmed scope", {" scope ", {"e-1", std::string(160, 'e')}, {}}, "no failure"},
+        {"valid, untrimmed scope", {" scope ", {"e-1", std::string(160, 'e')}, {}}, kNoFailure},
         {"empty scope", {"", {"e-1"}, {}}, kScope},
         {"scope among the causal keys", {"till:1", {"e-1"}, {}}, kScope},
         {"221 long scope", {std::string(221, 's'), {"e-1"}, {}}, kScope},
@@ -134,7 +128,7 @@ TEST(OfflineCommitPlan, CausalKeysAndEntityScopesHaveTheirLimits) {
     };
     for (const auto& c : scopes) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(messageOf([&] { checkOfflineEntityScope(c.tail, {"till:1"}); }), c.message);
+        EXPECT_EQ(failureMessage([&] { checkOfflineEntityScope(c.tail, {"till:1"}); }), c.message);
     }
 }
 
@@ -144,7 +138,8 @@ TEST(OfflineCommitPlan, EntityTailsCountUnsettledMutationsAndMoveToTheNewOne) {
               (OfflineEntityTails{{"e-2", "m-applied"}, {"e-1", "m-pending"}, {"e-3", "m-gone"}, {"e-4", "m-re"}}));
     for (const char* bad : {"[]", R"({"e-1":7})", "not json"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(messageOf([&] { parseOfflineEntityTails(bad); }), "Stored offline entity causal tails are invalid.");
+        EXPECT_EQ(failureMessage([&] { parseOfflineEntityTails(bad); }),
+                  "Stored offline entity causal tails are invalid.");
     }
 
     const OfflineEntityCausalTail scope{"scope", {"e-1", "e-2", "e-3", "e-4", "e-5"}, {}};
@@ -184,11 +179,11 @@ TEST(OfflineCommitPlan, TheActorsAuthorityComesFromThePayloadOrTheProvider) {
         std::optional<json> stored;  // the payload's actorAuthority afterwards; none: unchanged payload
         const char* message;
     } cases[] = {
-        {"no actor", std::nullopt, json{{"actorAuthority", 5}}, provided, std::nullopt, "no failure"},
-        {"actor without any authority", "e-1", json::object(), std::nullopt, std::nullopt, "no failure"},
-        {"the payload's own wins", "e-1", json{{"actorAuthority", own}}, provided, own, "no failure"},
+        {"no actor", std::nullopt, json{{"actorAuthority", 5}}, provided, std::nullopt, kNoFailure},
+        {"actor without any authority", "e-1", json::object(), std::nullopt, std::nullopt, kNoFailure},
+        {"the payload's own wins", "e-1", json{{"actorAuthority", own}}, provided, own, kNoFailure},
         {"a non-object in the payload yields to the provider", "e-1", json{{"actorAuthority", "x"}}, provided, provided,
-         "no failure"},
+         kNoFailure},
         {"another employee", "e-2", json::object(), provided, std::nullopt,
          "Offline actor authority does not match the mutation actor."},
         {"authority without an employee", "e-1", json::object(), json{{"lease", "x"}}, std::nullopt,
@@ -199,8 +194,9 @@ TEST(OfflineCommitPlan, TheActorsAuthorityComesFromThePayloadOrTheProvider) {
         auto intent = offlineSaleIntent("m-1", c.payload);
         intent.actorEmployeeId = c.actor;
         json payload;
-        EXPECT_EQ(messageOf([&] { payload = offlineActorPayload(intent, [&] { return c.provider; }); }), c.message);
-        if (std::string(c.message) != "no failure") continue;
+        EXPECT_EQ(failureMessage([&] { payload = offlineActorPayload(intent, [&] { return c.provider; }); }),
+                  c.message);
+        if (std::string(c.message) != kNoFailure) continue;
         if (c.stored) {
             EXPECT_EQ(payload["actorAuthority"], *c.stored);
         } else {
@@ -215,7 +211,7 @@ TEST(OfflineCommitPlan, ValidationReportsTheFirstBrokenRuleInOrder) {
         std::function<void(OfflineMutationIntent&, std::vector<std::string>&, std::size_t&)> change;
         const char* message;
     } cases[] = {
-        {"valid", [](auto&, auto&, auto&) {}, "no failure"},
+        {"valid", [](auto&, auto&, auto&) {}, kNoFailure},
         {"untrimmed action", [](auto& i, auto&, auto&) { i.action = "sale "; },
          "Offline mutation identity is invalid."},
         {"129-long mutation id", [](auto& i, auto&, auto&) { i.mutationId = std::string(129, 'm'); },
@@ -245,7 +241,7 @@ TEST(OfflineCommitPlan, ValidationReportsTheFirstBrokenRuleInOrder) {
          "Offline mutation policy references are invalid."},
         {"payload one byte over", [](auto&, auto&, auto& n) { n = kOfflineMaxPayloadBytes + 1; },
          "Offline mutation payload exceeds 256 KiB."},
-        {"payload exactly at the limit", [](auto&, auto&, auto& n) { n = kOfflineMaxPayloadBytes; }, "no failure"},
+        {"payload exactly at the limit", [](auto&, auto&, auto& n) { n = kOfflineMaxPayloadBytes; }, kNoFailure},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,7 +249,7 @@ TEST(OfflineCommitPlan, ValidationReportsTheFirstBrokenRuleInOrder) {
         std::vector<std::string> dependencies;
         std::size_t bytes = 2;
         c.change(intent, dependencies, bytes);
-        EXPECT_EQ(messageOf([&] { validateOfflineMutation(intent, dependencies, bytes); }), c.message);
+        EXPECT_EQ(failureMessage([&] { validateOfflineMutation(intent, dependencies, bytes); }), c.message);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/offline/application/offline_runtime.h"
 #include "core/offline/offline_replica_fixture.h"
 #include "support/offline_sale_intent.h"
+#include "support/failure_message.h"
 
 #include "core/formatting/canonical_json.h"
 
@@ -13,6 +14,8 @@ using nlohmann::json;
 using norvek::offline::testing::offlineSaleIntent;
 using norvek::offline::testing::offlineSaleWrite;
 using norvek::offline::testing::ReplicaFixture;
+using norvek::testing::failureMessage;
+using norvek::testing::kNoFailure;
 using norvek::testing::waitForResult;
 
 namespace {
@@ -32,15 +35,6 @@ OfflinePlainProjectionWrite productWrite(json data, std::optional<OfflineProject
     w.data = std::move(data);
     w.precondition = OfflineProjectionPrecondition{std::move(expected)};
     return w;
-}
-
-std::string messageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no failure";
 }
 
 // Stores a product's stock as a committed projection and returns its row.
@@ -203,7 +197,7 @@ TEST(OfflineCommit, RefusalsLeaveNothingWrittenAndTheSequenceUnchanged) {
         auto w = offlineSaleWrite("m-2");
         OfflineRuntime::CommitOptions options;
         c.setUp(f, i, w, options);
-        EXPECT_EQ(messageOf([&] { waitForResult(f.runtime->commit(i, w, options)); }), c.message);
+        EXPECT_EQ(failureMessage([&] { waitForResult(f.runtime->commit(i, w, options)); }), c.message);
         EXPECT_EQ(f.scalar(R"(SELECT COUNT(*) FROM "offline_outbox")"), 1);
         EXPECT_EQ(f.scalar(R"(SELECT COUNT(*) FROM "offline_projections")"), before);
         EXPECT_EQ(f.scalar(R"(SELECT "integer_value" FROM "offline_metadata" WHERE "key" = 'device_sequence')"), 1);
@@ -221,8 +215,8 @@ TEST(OfflineCommit, RefusalsLeaveNothingWrittenAndTheSequenceUnchanged) {
 // fails only after every earlier check, and writes nothing.
 TEST(OfflineCommit, AProjectionThatCannotBeSealedFailsAfterTheEarlierChecks) {
     const json unsealable = {{"total", std::numeric_limits<double>::infinity()}};
-    const std::string sealingMessage = messageOf([&] { norvek::core::canonicalJson(unsealable); });
-    ASSERT_NE(sealingMessage, "no failure");
+    const std::string sealingMessage = failureMessage([&] { norvek::core::canonicalJson(unsealable); });
+    ASSERT_NE(sealingMessage, kNoFailure);
     struct Case {
         const char* name;
         std::function<void(ReplicaFixture&, OfflineMutationIntent&)> setUp;
@@ -242,7 +236,7 @@ TEST(OfflineCommit, AProjectionThatCannotBeSealedFailsAfterTheEarlierChecks) {
         auto w = offlineSaleWrite("m-2");
         w.data = unsealable;
         c.setUp(f, i);
-        EXPECT_EQ(messageOf([&] { waitForResult(f.runtime->commit(i, w)); }), c.message);
+        EXPECT_EQ(failureMessage([&] { waitForResult(f.runtime->commit(i, w)); }), c.message);
         EXPECT_EQ(f.scalar(R"(SELECT COUNT(*) FROM "offline_outbox")"), 1);
         EXPECT_EQ(f.scalar(R"(SELECT COUNT(*) FROM "offline_projections")"), 1);
         EXPECT_EQ(f.scalar(R"(SELECT "integer_value" FROM "offline_metadata" WHERE "key" = 'device_sequence')"), 1);
@@ -255,7 +249,7 @@ TEST(OfflineCommit, PayloadLimitIsExactly256KiB) {
     waitForResult(f.runtime->commit(offlineSaleIntent("m-1", {{"data", text}}), offlineSaleWrite("m-1")));
     EXPECT_EQ(waitForResult(f.database->mutation("m-1"))->sequence, 1);
     EXPECT_EQ(
-        messageOf([&] {
+        failureMessage([&] {
             waitForResult(f.runtime->commit(offlineSaleIntent("m-2", {{"data", text + "y"}}), offlineSaleWrite("m-2")));
         }),
         "Offline mutation payload exceeds 256 KiB.");
@@ -281,11 +275,10 @@ TEST(OfflineCommit, PreconditionsCompareTheWholeStoredState) {
         SCOPED_TRACE(c.name);
         auto expected = *waitForResult(f.database->projection("catalog", "product", "p-1"));
         c.change(expected);
-        const auto message = messageOf([&] {
-            waitForResult(
-                f.runtime->commit(offlineSaleIntent(std::string("m-") + c.name), productWrite(product(10), expected)));
+        const auto message = failureMessage([&] {
+            waitForResult(f.runtime->commit(intent(std::string("m-") + c.name), productWrite(product(10), expected)));
         });
-        EXPECT_EQ(message, c.passes ? "no failure"
+        EXPECT_EQ(message, c.passes ? kNoFailure
                                     : "Local stock or catalog data changed. Review the latest values and try again.");
     }
     (void)row;

@@ -1,11 +1,14 @@
 #include "core/offline/application/offline_runtime.h"
 #include "core/offline/offline_replica_fixture.h"
+#include "support/failure_message.h"
 
 #include <gtest/gtest.h>
 
 using namespace norvek::offline;
 using nlohmann::json;
 using norvek::offline::testing::ReplicaFixture;
+using norvek::testing::failureMessage;
+using norvek::testing::kNoFailure;
 using norvek::testing::waitForResult;
 
 namespace {
@@ -24,15 +27,6 @@ void store(ReplicaFixture& f, const std::string& partition, const std::string& t
     row.tombstone = tombstone;
     row.updatedAt = offlineInstantFromSeconds(updatedAt);
     waitForResult(f.database->offlineProjections().upsert(row));
-}
-
-std::string messageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no failure";
 }
 
 }  // namespace
@@ -108,12 +102,12 @@ TEST(OfflineProjectionReads, DecodingFailuresAndTheSettingsFrame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto message = messageOf(
+        const auto message = failureMessage(
             [&] { decodeOfflineProjectionData(c.text, "device-1", c.entityId, "catalog_settings", "configuration"); });
         if (c.message) {
             EXPECT_EQ(message, c.message);
         } else {
-            EXPECT_NE(message, "no failure");  // the graph check's own failure
+            EXPECT_NE(message, kNoFailure);  // the graph check's own failure
         }
     }
     const auto plain =
@@ -124,7 +118,7 @@ TEST(OfflineProjectionReads, DecodingFailuresAndTheSettingsFrame) {
     ReplicaFixture f;
     store(f, "sales", "sale", "s-1", "{}");
     const auto row = waitForResult(f.database->projection("sales", "sale", "s-1"));
-    EXPECT_EQ(messageOf([&] { waitForResult(f.runtime->decryptCatalogProjectionWithSerializedData(*row)); }),
+    EXPECT_EQ(failureMessage([&] { waitForResult(f.runtime->decryptCatalogProjectionWithSerializedData(*row)); }),
               "partition: Authenticated JSON reuse is only available for catalog projections. (sales)");
 }
 

@@ -2,6 +2,7 @@
 #include "core/storage/crypto_provider.h"
 #include "core/offline/security/counting_crypto_provider.h"
 
+#include "support/failure_message.h"
 #include "support/wait_for_result.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 using namespace norvek;
 using namespace norvek::offline;
 using core::Bytes;
+using norvek::testing::failureMessage;
 
 namespace {
 
@@ -35,16 +37,6 @@ std::string flipped(const std::string& base64, std::size_t index) {
     Bytes bytes = *core::base64Decode(base64);
     bytes.at(index) ^= 0x01;
     return core::base64Encode(bytes);
-}
-
-template <typename E>
-std::string failureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "no failure";
 }
 
 }  // namespace
@@ -114,9 +106,10 @@ TEST(OfflineCipher, ValueOfAnotherKeyVersionIsNotLoaded) {
     const OfflineCipher cipher(masterKey(), 1);
     auto value = seal(cipher, "x");
     value.keyVersion = 2;
-    EXPECT_EQ(failureOf<OfflineCipherException>([&] { open(cipher, value); }), "Offline key version 2 is not loaded.");
+    EXPECT_EQ(failureMessage<OfflineCipherException>([&] { open(cipher, value); }),
+              "Offline key version 2 is not loaded.");
     bool built = false;
-    EXPECT_EQ(failureOf<OfflineCipherException>([&] {
+    EXPECT_EQ(failureMessage<OfflineCipherException>([&] {
                   norvek::testing::waitForResult(cipher.decryptJson(value.toJson(), [&] {
                       built = true;
                       return outboxContext();
@@ -180,7 +173,7 @@ TEST(OfflineCipher, ReadsTheJsonFormStrictly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bool built = false;
-        EXPECT_EQ(failureOf<core::FormatError>([&] {
+        EXPECT_EQ(failureMessage<core::FormatError>([&] {
                       norvek::testing::waitForResult(cipher.decryptJson(c.json, [&] {
                           built = true;
                           return outboxContext();

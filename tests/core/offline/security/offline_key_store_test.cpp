@@ -4,6 +4,7 @@
 
 #include "core/observability/iso_instant.h"
 #include "support/fake_clock.h"
+#include "support/failure_message.h"
 #include "support/wait_for_result.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 using namespace norvek;
 using namespace norvek::offline;
 using namespace std::chrono_literals;
+using norvek::testing::failureMessage;
 
 namespace {
 
@@ -40,16 +42,6 @@ public:
     bool failReads = false;
     bool failWrites = false;
 };
-
-template <typename E>
-std::string failureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const E& e) {
-        return e.what();
-    }
-    return "no failure";
-}
 
 std::string storedSet(const nlohmann::ordered_json& changes) {
     nlohmann::ordered_json stored = {
@@ -153,7 +145,7 @@ TEST(OfflineKeyStore, RefusesDamagedStoredSetsAndLeavesThemUntouched) {
         SCOPED_TRACE(c.name);
         MemoryKeyMaterialStorage storage;
         storage.texts["norvek_pos_offline_keys_device-1"] = c.text;
-        EXPECT_EQ(failureOf<OfflineKeyMaterialException>(
+        EXPECT_EQ(failureMessage<OfflineKeyMaterialException>(
                       [&] { norvek::testing::waitForResult(OfflineKeyStore(storage).loadOrCreate("device-1")); }),
                   "Stored offline key material is invalid. Recovery is required.");
         EXPECT_EQ(storage.texts.at("norvek_pos_offline_keys_device-1"), c.text);
@@ -164,7 +156,7 @@ TEST(OfflineKeyStore, RefusesDamagedStoredSetsAndLeavesThemUntouched) {
 TEST(OfflineKeyStore, BlankIdFailsWithoutTouchingStorage) {
     MemoryKeyMaterialStorage storage;
     for (const char* id : {"", "   "}) {
-        EXPECT_EQ(failureOf<OfflineKeyMaterialException>(
+        EXPECT_EQ(failureMessage<OfflineKeyMaterialException>(
                       [&] { norvek::testing::waitForResult(OfflineKeyStore(storage).loadOrCreate(id)); }),
                   "A linked device identity is required for offline keys.");
     }
@@ -176,8 +168,9 @@ TEST(OfflineKeyStore, StorageFailuresPassOnAndAFailedWriteKeepsNothing) {
     MemoryKeyMaterialStorage storage;
     OfflineKeyStore store(storage);
     storage.failReads = true;
-    EXPECT_EQ(failureOf<std::runtime_error>([&] { norvek::testing::waitForResult(store.loadOrCreate("device-1")); }),
-              "secure storage is locked");
+    EXPECT_EQ(
+        failureMessage<std::runtime_error>([&] { norvek::testing::waitForResult(store.loadOrCreate("device-1")); }),
+        "secure storage is locked");
     storage.failReads = false;
     storage.failWrites = true;
     auto a = store.loadOrCreate("device-1");

@@ -2,6 +2,7 @@
 #include "core/offline/storage/offline_recovery_evidence.h"
 #include "core/offline/storage/offline_recovery_manifest_store.h"
 #include "core/storage/memory_secure_key_value_store.h"
+#include "support/failure_message.h"
 #include "support/fake_clock.h"
 #include "support/wait_for_result.h"
 
@@ -13,6 +14,7 @@
 using namespace norvek::offline;
 using namespace std::chrono_literals;
 using nlohmann::ordered_json;
+using norvek::testing::failureMessage;
 using norvek::testing::waitForResult;
 using Operation = norvek::core::MemorySecureKeyValueStore::Operation;
 
@@ -29,15 +31,6 @@ struct Manifests {
         return ordered_json::parse(memory.values().at(store.keyFor(deviceId)));
     }
 };
-
-std::string messageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no failure";
-}
 
 // The round's clear of device-1, or the unconditional one (unlink, reset); true when it removed.
 QCoro::Task<bool> clearMark(const OfflineRecoveryManifestStore* store, bool counted) {
@@ -76,7 +69,7 @@ TEST(OfflineRecoveryManifestStore, KeepsTheFirstPendingSinceForTheSameIdentity) 
     waitForResult(restarted.markPending("branch-2", "device-1"));
     EXPECT_EQ(m.stored("device-1")["pendingSince"], "2026-01-01T02:01:00.000Z");
 
-    EXPECT_EQ(messageOf([&] { waitForResult(m.store.markPending(" ", "device-1")); }),
+    EXPECT_EQ(failureMessage([&] { waitForResult(m.store.markPending(" ", "device-1")); }),
               "Offline recovery manifest identity is incomplete.");
 }
 
@@ -143,7 +136,7 @@ TEST(OfflineRecoveryManifestStore, EvidenceIsOnlyTheLatestCallersOwn) {
     waitForResult(m.store.markPending("branch-1", "device-1", ordered_json{{"pendingPeerRequests", 2}}));
     EXPECT_EQ(waitForResult(m.store.readEvidence("device-1")), (ordered_json{{"pendingPeerRequests", 2}}));
     waitForResult(m.store.markPending("branch-1", "device-1"));
-    EXPECT_EQ(messageOf([&] { waitForResult(m.store.readEvidence("device-1")); }),
+    EXPECT_EQ(failureMessage([&] { waitForResult(m.store.readEvidence("device-1")); }),
               "Offline recovery evidence is missing or invalid.");
 }
 

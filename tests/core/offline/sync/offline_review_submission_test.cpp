@@ -5,6 +5,7 @@
 #include "core/offline/sync/offline_exchange_exception.h"
 #include "core/offline/sync/offline_review_replica.h"
 #include "support/backoffice_sim_fixture.h"
+#include "support/failure_message.h"
 #include "support/fake_clock.h"
 
 #include <gtest/gtest.h>
@@ -64,12 +65,7 @@ struct ReviewSubmissionTest : norvek::testing::BackofficeSimTest {
         return waitForResult(submission(registered).submit(id, std::string("emp-1"), client()));
     }
     std::string failureOf(const std::string& id) {
-        try {
-            submit(id);
-        } catch (const std::exception& error) {
-            return error.what();
-        }
-        return "<sent>";
+        return norvek::testing::failureMessage([&] { submit(id); });
     }
     json sentChanges() { return sim().state()["offline"]["reviews"].back()["changes"]; }
     std::size_t reviewRequests() {
@@ -164,7 +160,7 @@ TEST_F(ReviewSubmissionTest, RefusesWhatCannotBeSentBeforeAsking) {
         const char* selectedStatus;
         const char* expected;
     } cases[] = {
-        {"twenty changes are sent", "a", 19, "rejected", "<sent>"},
+        {"twenty changes are sent", "a", 19, "rejected", norvek::testing::kNoFailure},
         {"twenty-one changes are refused", "b", 20, "rejected", OfflineReviewSubmission::kTooManyDependents},
         {"a change no longer waiting", "c", 0, "pending", OfflineReviewSubmission::kUnavailable},
     };
@@ -179,7 +175,7 @@ TEST_F(ReviewSubmissionTest, RefusesWhatCannotBeSentBeforeAsking) {
                                    .dependencies = json::array({selected}).dump()});
         }
         const std::size_t before = reviewRequests();
-        const bool sent = std::string(c.expected) == "<sent>";
+        const bool sent = std::string(c.expected) == norvek::testing::kNoFailure;
         const int decryptsBefore = decrypts;
         EXPECT_EQ(failureOf(selected), c.expected);
         EXPECT_EQ(decrypts - decryptsBefore, sent ? 20 : 0);  // a refusal reads no payload
@@ -199,7 +195,7 @@ TEST_F(ReviewSubmissionTest, ChangesOfAtMost950000BytesAreSent) {
     for (const std::size_t extra : {std::size_t{0}, std::size_t{1}}) {
         SCOPED_TRACE(extra);
         filler = std::string(OfflineReviewSubmission::kMaxChangesBytes - base + extra, 'x');
-        EXPECT_EQ(failureOf("m-1"), extra == 0 ? "<sent>" : OfflineReviewSubmission::kTooLarge);
+        EXPECT_EQ(failureOf("m-1"), extra == 0 ? norvek::testing::kNoFailure : OfflineReviewSubmission::kTooLarge);
     }
     EXPECT_EQ(reviewRequests(), 2u);
 }

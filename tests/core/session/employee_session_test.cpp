@@ -1,9 +1,9 @@
-#include "features/auth/domain/employee_session.h"
-#include "features/auth/domain/employee_session_authority_owner.h"
+#include "core/session/employee_session.h"
+#include "core/session/employee_session_authority_owner.h"
 
 #include <gtest/gtest.h>
 
-using namespace norvek::auth;
+using namespace norvek::core;
 using namespace std::chrono_literals;
 
 namespace {

@@ -1,11 +1,11 @@
-#include "core/network/device_management_client.h"
+#include "features/auth/data/device_management_client.h"
 
 #include "core/common/bytes.h"
-#include "core/network/employee_session_headers.h"
+#include "features/auth/data/employee_session_headers.h"
 
 #include <QUrl>
 
-namespace norvek::core {
+namespace norvek::auth {
 namespace {
 
 constexpr const char* kUnconfirmed =
@@ -23,10 +23,10 @@ void setQuery(QUrl& url, const std::map<std::string, std::string>& query) {
     url.setQuery(QString::fromLatin1(text), QUrl::StrictMode);
 }
 
-nlohmann::json resultOf(const HttpResponse& response, const std::string& sessionToken) {
+nlohmann::json resultOf(const core::HttpResponse& response, const std::string& sessionToken) {
     if (response.statusCode == 204) return nlohmann::json::object();
     const nlohmann::json body = nlohmann::json::parse(response.body.begin(), response.body.end(), nullptr, false);
-    if (!body.is_object()) throw ManagementException(kUnconfirmed, true);
+    if (!body.is_object()) throw core::ManagementException(kUnconfirmed, true);
     if (response.statusCode >= 200 && response.statusCode <= 299) {
         const auto data = body.find("data");
         if (data != body.end() && data->is_object()) return *data;
@@ -44,35 +44,35 @@ nlohmann::json resultOf(const HttpResponse& response, const std::string& session
             message = text->get<std::string>();
         }
     }
-    throw ManagementException(message, response.statusCode >= 500);
+    throw core::ManagementException(message, response.statusCode >= 500);
 }
 
 }  // namespace
 
-DeviceManagementClient::DeviceManagementClient(DeviceConnection connection, std::string basePath,
-                                               DeviceHttpTransport& transport, Clock& clock)
+DeviceManagementClient::DeviceManagementClient(core::DeviceConnection connection, std::string basePath,
+                                               core::DeviceHttpTransport& transport, core::Clock& clock)
     : connection_(std::move(connection)), basePath_(std::move(basePath)), transport_(transport), clock_(clock) {}
 
 QCoro::Task<nlohmann::json> DeviceManagementClient::request(
-    auth::EmployeeSession session, std::string method, std::string path, std::optional<nlohmann::json> body,
+    core::EmployeeSession session, std::string method, std::string path, std::optional<nlohmann::json> body,
     std::optional<std::map<std::string, std::string>> query) const {
     if (!session.hasValidOnlineEmployeeSessionAt(clock_.now())) {
-        throw ManagementException("Sign in online to continue.", false);
+        throw core::ManagementException("Sign in online to continue.", false);
     }
-    QUrl url = deviceApiUri(connection_, basePath_ + path);
+    QUrl url = core::deviceApiUri(connection_, basePath_ + path);
     if (query) setQuery(url, *query);
 
-    HttpRequest request{std::move(method),
-                        url,
-                        {{"Content-Type", "application/json"},
-                         {"X-API-Key", connection_.apiKey},
-                         {"X-Device-Type", connection_.deviceType}},
-                        {}};
+    core::HttpRequest request{std::move(method),
+                              url,
+                              {{"Content-Type", "application/json"},
+                               {"X-API-Key", connection_.apiKey},
+                               {"X-Device-Type", connection_.deviceType}},
+                              {}};
     for (auto& [name, value] : employeeSessionHeaders(session, clock_)) request.headers[name] = value;
     if (body) request.setBodyText(body->dump());
 
     const std::string sessionToken = session.employeeSessionToken().value_or("");
-    HttpResponse response;
+    core::HttpResponse response;
     try {
         // An endless or huge body must not grow memory without end: the body has its own limit
         // in time and size, like the other device calls.
@@ -81,16 +81,16 @@ QCoro::Task<nlohmann::json> DeviceManagementClient::request(
                                                             .maxBodyBytes = DeviceHttpTransport::kMaxBodyBytes});
         response = co_await sending;
     } catch (...) {
-        throw ManagementException(kUnconfirmed, true);
+        throw core::ManagementException(kUnconfirmed, true);
     }
     co_return resultOf(response, sessionToken);
 }
 
-std::string DeviceManagementClient::mutationId(Clock& clock) {
-    const Bytes random = secureRandomBytes(4);
+std::string DeviceManagementClient::mutationId(core::Clock& clock) {
+    const core::Bytes random = core::secureRandomBytes(4);
     const std::uint32_t value = (std::uint32_t{random[0]} << 24) | (std::uint32_t{random[1]} << 16) |
                                 (std::uint32_t{random[2]} << 8) | std::uint32_t{random[3]};
     return "pos:" + std::to_string(clock.nowEpochMicros()) + ":" + std::to_string(value);
 }
 
-}  // namespace norvek::core
+}  // namespace norvek::auth

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace norvek::core {
+namespace norvek::auth {
 
 // One refused employee session, as reported to the debug log.
 struct EmployeeSessionFailure {
@@ -27,9 +27,9 @@ std::string employeeSessionFailureLogLine(const EmployeeSessionFailure& failure)
 // Writes the failure's line to the application's debug log.
 void reportEmployeeSessionFailure(const EmployeeSessionFailure& failure);
 
-}  // namespace norvek::core
+}  // namespace norvek::auth
 
 template <>
-struct std::hash<norvek::core::EmployeeSessionFailure> {
-    std::size_t operator()(const norvek::core::EmployeeSessionFailure& failure) const { return failure.hash(); }
+struct std::hash<norvek::auth::EmployeeSessionFailure> {
+    std::size_t operator()(const norvek::auth::EmployeeSessionFailure& failure) const { return failure.hash(); }
 };

@@ -1,8 +1,8 @@
-#include "core/network/employee_session_bridges.h"
+#include "features/auth/data/employee_session_bridges.h"
 
 #include <cctype>
 
-namespace norvek::core {
+namespace norvek::auth {
 namespace {
 
 EmployeeSessionHolder*& registeredHolder() {
@@ -54,4 +54,4 @@ void EmployeeSessionErrorReportingBridge::report(const EmployeeSessionFailure& f
     }
 }
 
-}  // namespace norvek::core
+}  // namespace norvek::auth

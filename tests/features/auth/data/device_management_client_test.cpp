@@ -1,9 +1,9 @@
+#include "features/auth/data/device_management_client.h"
+
 #include "core/device/device_connection_security_exception.h"
-#include "core/network/device_management_client.h"
-#include "core/network/employee_session_bridges.h"
-#include "core/network/employee_session_headers.h"
-#include "core/device/device_connection_security_exception.h"
-#include "loopback_http_server.h"
+#include "features/auth/data/employee_session_bridges.h"
+#include "features/auth/data/employee_session_headers.h"
+#include "support/loopback_http_server.h"
 #include "support/backoffice_sim_fixture.h"
 #include "support/fake_clock.h"
 #include "support/wait_for_result.h"
@@ -14,8 +14,8 @@
 
 using namespace std::chrono_literals;
 using nlohmann::json;
-using norvek::auth::EmployeeSession;
-using norvek::core::DeviceManagementClient;
+using norvek::auth::DeviceManagementClient;
+using norvek::core::EmployeeSession;
 using norvek::core::ManagementException;
 using norvek::sim::SimRequest;
 using norvek::sim::SimResponse;
@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kUnconfirmed =
     "The request could not be confirmed. Your draft is retained; check the current record before repeating an action.";
 
-struct RootState : norvek::core::EmployeeSessionHolder {
+struct RootState : norvek::auth::EmployeeSessionHolder {
     std::optional<std::string> token = "tok-7";
     bool isMounted() const override { return true; }
     std::optional<std::string> heldSessionToken() const override { return token; }
@@ -38,8 +38,8 @@ struct ManagementClientTest : norvek::testing::BackofficeSimTest {
     norvek::core::DeviceHttpTransport transport{clock};
     RootState root;
 
-    void SetUp() override { norvek::core::EmployeeSessionInvalidationBridge::registerHolder(&root); }
-    void TearDown() override { norvek::core::EmployeeSessionInvalidationBridge::unregisterHolder(&root); }
+    void SetUp() override { norvek::auth::EmployeeSessionInvalidationBridge::registerHolder(&root); }
+    void TearDown() override { norvek::auth::EmployeeSessionInvalidationBridge::unregisterHolder(&root); }
 
     norvek::core::DeviceConnection connection() const {
         return {.apiKey = "api-key-1",

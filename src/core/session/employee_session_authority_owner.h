@@ -1,11 +1,11 @@
 #pragma once
 
-#include "features/auth/domain/employee_session.h"
+#include "core/session/employee_session.h"
 
 #include <memory>
 #include <optional>
 
-namespace norvek::auth {
+namespace norvek::core {
 
 // The authority of one session as it stood when a job started, so the job can check before it
 // stores its result that it still runs for that very session and authority.
@@ -24,4 +24,4 @@ private:
     nlohmann::json authority_;
 };
 
-}  // namespace norvek::auth
+}  // namespace norvek::core

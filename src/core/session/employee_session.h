@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace norvek::auth {
+namespace norvek::core {
 
 // The signed-in employee. Immutable; holders share it through a pointer and tell sessions
 // apart by identity, never by value.
@@ -86,4 +86,4 @@ private:
     Fields f_;
 };
 
-}  // namespace norvek::auth
+}  // namespace norvek::core

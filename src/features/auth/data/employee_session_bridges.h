@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/network/employee_session_failure.h"
+#include "features/auth/data/employee_session_failure.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace norvek::core {
+namespace norvek::auth {
 
 // What the application's root state offers the invalidation bridge once it registers.
 class EmployeeSessionHolder {
@@ -45,4 +45,4 @@ public:
 // Text without leading and trailing white space.
 std::string trimmedText(std::string_view text);
 
-}  // namespace norvek::core
+}  // namespace norvek::auth

@@ -1,20 +1,20 @@
-#include "core/network/employee_session_bridges.h"
-#include "core/network/employee_session_headers.h"
+#include "features/auth/data/employee_session_bridges.h"
+#include "features/auth/data/employee_session_headers.h"
 #include "support/fake_clock.h"
 
 #include <gtest/gtest.h>
 
 using namespace std::chrono_literals;
-using norvek::auth::EmployeeSession;
-using norvek::core::EmployeeSessionAuthorizationException;
-using norvek::core::EmployeeSessionErrorReportingBridge;
-using norvek::core::EmployeeSessionFailure;
-using norvek::core::EmployeeSessionInvalidationBridge;
+using norvek::auth::EmployeeSessionAuthorizationException;
+using norvek::auth::EmployeeSessionErrorReportingBridge;
+using norvek::auth::EmployeeSessionFailure;
+using norvek::auth::EmployeeSessionInvalidationBridge;
+using norvek::core::EmployeeSession;
 
 namespace {
 
 // The application's root state as the bridges see it, holding one session.
-struct RootState : norvek::core::EmployeeSessionHolder {
+struct RootState : norvek::auth::EmployeeSessionHolder {
     std::optional<std::string> token;
     bool mounted = true;
     int drops = 0;
@@ -55,7 +55,7 @@ struct EmployeeSessionRefusals : ::testing::Test {
 
 TEST_F(EmployeeSessionRefusals, TheHeaderCarriesTheTrimmedToken) {
     root.token = " tok-1 ";
-    const auto headers = norvek::core::employeeSessionHeaders(session("emp-1", "  tok-1\t", 60s), clock);
+    const auto headers = norvek::auth::employeeSessionHeaders(session("emp-1", "  tok-1\t", 60s), clock);
     EXPECT_EQ(headers, (norvek::core::HttpHeaders{{"Authorization", "EmployeeSession tok-1"}}));
     EXPECT_TRUE(reported.empty());
     EXPECT_EQ(root.drops, 0);
@@ -85,7 +85,7 @@ TEST_F(EmployeeSessionRefusals, AnUnusableLocalSessionIsReportedInvalidatedAndRe
         root.drops = 0;
         root.token = "tok-1";
         try {
-            norvek::core::employeeSessionHeaders(session(c.employeeId, c.token, c.expiresIn), clock);
+            norvek::auth::employeeSessionHeaders(session(c.employeeId, c.token, c.expiresIn), clock);
             ADD_FAILURE() << "no refusal";
         } catch (const EmployeeSessionAuthorizationException& e) {
             EXPECT_EQ(e.code(), c.code);
@@ -116,7 +116,7 @@ TEST_F(EmployeeSessionRefusals, OnlyTheTwoEmployeeCodesOnA401Or403EndTheSession)
         reported.clear();
         root.drops = 0;
         root.token = "tok-9";
-        norvek::core::handleEmployeeSessionErrorResponse(c.status, c.body, " tok-9 ");
+        norvek::auth::handleEmployeeSessionErrorResponse(c.status, c.body, " tok-9 ");
         EXPECT_EQ(root.drops, c.ends ? 1 : 0);
         ASSERT_EQ(reported.size(), c.ends ? 1u : 0u);
         if (c.ends) {
@@ -157,7 +157,7 @@ TEST_F(EmployeeSessionRefusals, InvalidationNeedsAMountedHolderOfTheSameToken) {
 
 TEST_F(EmployeeSessionRefusals, FailuresCompareByStatusAndCodeAndLogOneLine) {
     const EmployeeSessionFailure refused{.statusCode = 403, .code = "EMPLOYEE_ACCESS_INVALID"};
-    EXPECT_EQ(norvek::core::employeeSessionFailureLogLine(refused),
+    EXPECT_EQ(norvek::auth::employeeSessionFailureLogLine(refused),
               "employee.session.invalid status=403 code=EMPLOYEE_ACCESS_INVALID");
     EXPECT_EQ(refused, (EmployeeSessionFailure{.statusCode = 403, .code = "EMPLOYEE_ACCESS_INVALID"}));
     EXPECT_NE(refused, (EmployeeSessionFailure{.statusCode = 401, .code = "EMPLOYEE_ACCESS_INVALID"}));

@@ -1,15 +1,15 @@
-#include "core/network/employee_session_headers.h"
+#include "features/auth/data/employee_session_headers.h"
 
-#include "core/network/employee_session_bridges.h"
+#include "features/auth/data/employee_session_bridges.h"
 
-namespace norvek::core {
+namespace norvek::auth {
 namespace {
 
 constexpr const char* kAccessRequired = "EMPLOYEE_ACCESS_REQUIRED";
 constexpr const char* kAccessInvalid = "EMPLOYEE_ACCESS_INVALID";
 
 [[noreturn]] void rejectLocalEmployeeSession(const std::string& code, const std::string& message,
-                                             const auth::EmployeeSession& session) {
+                                             const core::EmployeeSession& session) {
     EmployeeSessionErrorReportingBridge::report(EmployeeSessionFailure{.statusCode = 401, .code = code});
     const std::string token = trimmedText(session.employeeSessionToken().value_or(""));
     if (!token.empty()) EmployeeSessionInvalidationBridge::invalidate(token);
@@ -18,7 +18,7 @@ constexpr const char* kAccessInvalid = "EMPLOYEE_ACCESS_INVALID";
 
 }  // namespace
 
-HttpHeaders employeeSessionHeaders(const auth::EmployeeSession& session, Clock& clock) {
+core::HttpHeaders employeeSessionHeaders(const core::EmployeeSession& session, core::Clock& clock) {
     const std::string token = trimmedText(session.employeeSessionToken().value_or(""));
     if (trimmedText(session.employeeId()).empty() || token.empty()) {
         rejectLocalEmployeeSession(kAccessRequired, "Sign in again to continue.", session);
@@ -43,4 +43,4 @@ void handleEmployeeSessionErrorResponse(int statusCode, const nlohmann::json& bo
     EmployeeSessionInvalidationBridge::invalidate(sessionToken);
 }
 
-}  // namespace norvek::core
+}  // namespace norvek::auth

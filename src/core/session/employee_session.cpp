@@ -1,9 +1,9 @@
-#include "features/auth/domain/employee_session.h"
+#include "core/session/employee_session.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace norvek::auth {
+namespace norvek::core {
 
 namespace {
 
@@ -125,4 +125,4 @@ bool EmployeeSession::canReuseApprovalFor(std::string_view action, TimePoint now
     return hasFreshApprovalSessionAt(now) && canApproveDeviceAction(action);
 }
 
-}  // namespace norvek::auth
+}  // namespace norvek::core

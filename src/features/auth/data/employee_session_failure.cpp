@@ -1,11 +1,11 @@
-#include "core/network/employee_session_failure.h"
+#include "features/auth/data/employee_session_failure.h"
 
 #include <QDebug>
 #include <QLoggingCategory>
 
 #include <functional>
 
-namespace norvek::core {
+namespace norvek::auth {
 namespace {
 
 Q_LOGGING_CATEGORY(employeeSessionLog, "norvek.employee_session")
@@ -30,4 +30,4 @@ void reportEmployeeSessionFailure(const EmployeeSessionFailure& failure) {
     qCDebug(employeeSessionLog).noquote() << QString::fromStdString(employeeSessionFailureLogLine(failure));
 }
 
-}  // namespace norvek::core
+}  // namespace norvek::auth

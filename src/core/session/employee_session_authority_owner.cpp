@@ -1,8 +1,8 @@
-#include "features/auth/domain/employee_session_authority_owner.h"
+#include "core/session/employee_session_authority_owner.h"
 
 #include <algorithm>
 
-namespace norvek::auth {
+namespace norvek::core {
 
 namespace {
 
@@ -61,4 +61,4 @@ bool EmployeeSessionAuthorityOwner::matches(const std::shared_ptr<const Employee
     }
 }
 
-}  // namespace norvek::auth
+}  // namespace norvek::core
