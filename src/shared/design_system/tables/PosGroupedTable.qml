@@ -53,22 +53,29 @@ Item {
         visible: !messageView.visible
         width: root.width
         height: root.scrollsRows ? root.height : implicitHeight
-        implicitHeight: list.contentHeight
+        implicitHeight: list.contentHeight + list.y
         radius: 12
         color: PosColors.palette.surface
         border.width: PosColors.dark || PosModalShadows.inModal ? 1 : 0
         border.color: PosColors.palette.border
         clip: true
 
+        Loader {
+            id: headerLoader
+            width: parent.width
+            active: root.wide
+            sourceComponent: headerComponent
+        }
         ListView {
             id: list
-            anchors.fill: parent
+            y: headerLoader.active ? headerLoader.height : 0
+            width: parent.width
+            height: parent.height - y
             interactive: root.scrollsRows
             boundsBehavior: Flickable.StopAtBounds
             model: root.message ? [] : root.rows
             reuseItems: true
             cacheBuffer: 0
-            header: root.wide ? headerComponent : null
             delegate: PosGroupedTableRow {
                 width: list.width
                 columns: root.columns
@@ -88,7 +95,7 @@ Item {
         id: headerComponent
         Rectangle {
             objectName: "grouped-table-header"
-            width: list.width
+            width: card.width
             height: PosGroupedTableRules.kHeaderHeight
             color: Qt.tint(PosColors.palette.surface, Qt.alpha(PosColors.palette.groupedFill, PosColors.palette.groupedFill.a / 2))
             readonly property real startSlots: root.selectable ? 6 + PosGroupedTableRules.kCheckSlot : 0

@@ -1,5 +1,6 @@
 #include "shared/design_system/tables/pos_grouped_table_rules.h"
 
+#include <QJSValue>
 #include <QVariantMap>
 
 #include <cmath>

@@ -18,6 +18,7 @@ PosDraftGuard {
     property var submit: null
     readonly property ManagementFormState form: formState
 
+    anchors.fill: parent
     dirty: formState.dirty
     busy: formState.saving
     owner: dialogOwner

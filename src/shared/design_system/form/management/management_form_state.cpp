@@ -417,9 +417,10 @@ QCoro::Task<void> ManagementFormState::saveAsync(int generation) {
     }
     if (!self || self->dismissed_) co_return;
     if (!failed) {
+        // The draft guard refuses to close a busy form, so saving ends before the route closes.
+        setState(false, locked_, error_);
         if (route && navigator && navigator->contains(route) && navigator->routes().indexOf(route) > 0)
             route->close(true);
-        if (self) setState(false, locked_, error_);
         co_return;
     }
     setState(false, unknownOutcome, message);
