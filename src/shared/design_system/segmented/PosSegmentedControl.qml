@@ -85,16 +85,85 @@ Item {
                     Keys.onEnterPressed: if (segment.choosable) root.choose(segment.modelData.value)
                     Keys.onSpacePressed: if (segment.choosable) root.choose(segment.modelData.value)
 
-                    Text {
-                        objectName: "segmented-label"
+                    Row {
+                        id: content
                         anchors.centerIn: parent
                         width: Math.min(implicitWidth, parent.width - 2 * root.padding)
-                        text: segment.modelData.label
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        color: root.palette[PosSegmentedControlRules.labelRole(
-                                   PosSegmentedControlRules.segmentEnabled(segment.modelData))]
-                        font: PosColors.theme.fontWeighted("segmentLabel", PosSegmentedControlRules.labelWeight(segment.selected))
+                        spacing: 0
+                        Text {
+                            objectName: "segmented-label"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, content.width - extras.implicitWidth - detail.implicitWidth)
+                            text: segment.modelData.label
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            color: root.palette[PosSegmentedControlRules.labelRole(
+                                       PosSegmentedControlRules.segmentEnabled(segment.modelData))]
+                            font: PosColors.theme.fontWeighted("segmentLabel", PosSegmentedControlRules.labelWeight(segment.selected))
+                        }
+                        Text {
+                            id: detail
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: text !== ""
+                            text: PosSegmentExtras.detailText(segment.modelData)
+                            color: root.palette.textMuted
+                            font.pixelSize: PosComponentTokens.labelSize
+                            font.weight: PosComponentTokens.medium
+                        }
+                        Row {
+                            id: extras
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 0
+                            Text {
+                                visible: PosSegmentExtras.flag(segment.modelData, "required")
+                                text: "*"
+                                color: root.palette.danger
+                                font.pixelSize: PosComponentTokens.labelSize
+                                font.weight: PosComponentTokens.medium
+                                Accessible.ignored: true
+                            }
+                            Item {
+                                visible: PosSegmentExtras.flag(segment.modelData, "attention")
+                                width: 14
+                                height: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                Rectangle { x: 6; width: 8; height: 8; radius: 4; color: root.palette.danger }
+                            }
+                            Item {
+                                visible: PosSegmentExtras.flag(segment.modelData, "marked")
+                                width: 12
+                                height: 6
+                                anchors.verticalCenter: parent.verticalCenter
+                                Rectangle {
+                                    objectName: PosSegmentExtras.text(segment.modelData, "markerKey")
+                                    x: 6; width: 6; height: 6; radius: 3
+                                    color: root.palette.accent
+                                }
+                            }
+                            Item {
+                                visible: PosSegmentExtras.countShown(segment.modelData)
+                                width: 6 + countPill.width
+                                height: 18
+                                anchors.verticalCenter: parent.verticalCenter
+                                Rectangle {
+                                    id: countPill
+                                    objectName: PosSegmentExtras.text(segment.modelData, "countKey")
+                                    x: 6
+                                    width: Math.max(18, countText.implicitWidth + 12)
+                                    height: 18
+                                    radius: 9
+                                    color: root.palette.accent
+                                    Text {
+                                        id: countText
+                                        anchors.centerIn: parent
+                                        text: PosSegmentExtras.text(segment.modelData, "count")
+                                        color: root.palette.textOnAccent
+                                        font.pixelSize: PosComponentTokens.captionSize
+                                        font.weight: PosComponentTokens.semibold
+                                    }
+                                }
+                            }
+                        }
                     }
                     MouseArea {
                         anchors.fill: parent
