@@ -19,6 +19,8 @@ class PosComponentTokens : public QObject {
     Q_PROPERTY(double titleSize MEMBER titleSize CONSTANT)
     Q_PROPERTY(double headingSize MEMBER headingSize CONSTANT)
     Q_PROPERTY(double displaySize MEMBER displaySize CONSTANT)
+    Q_PROPERTY(double taskTitleSize MEMBER taskTitleSize CONSTANT)
+    Q_PROPERTY(double pageTitleSize MEMBER pageTitleSize CONSTANT)
     Q_PROPERTY(int regular MEMBER regular CONSTANT)
     Q_PROPERTY(int medium MEMBER medium CONSTANT)
     Q_PROPERTY(int semibold MEMBER semibold CONSTANT)
@@ -34,6 +36,8 @@ public:
     double titleSize = 17;
     double headingSize = 22;
     double displaySize = 28;
+    double taskTitleSize = 16;
+    double pageTitleSize = 30;
     int regular = 400;
     int medium = 500;
     int semibold = 600;

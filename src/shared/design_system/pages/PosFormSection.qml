@@ -20,9 +20,7 @@ Item {
         anchors.fill: parent
         radius: 12
         visible: root.card && !PosColors.dark && !PosModalShadows.inModal
-        shadows: [{ color: "#12000000", x: 0, y: 0, blur: 0, spread: 1 },
-                  { color: "#0A000000", x: 0, y: 1, blur: 2, spread: 0 },
-                  { color: "#0A000000", x: 0, y: 4, blur: 14, spread: 0 }]
+        shadows: PosShadows.card
     }
     Rectangle {
         objectName: "form-section-card"

@@ -24,7 +24,7 @@ Item {
         wrapMode: Text.Wrap
         lineHeight: 1.12
         color: PosColors.palette.textStrong
-        font.pixelSize: PosComponentTokens.displaySize + 2
+        font.pixelSize: PosComponentTokens.pageTitleSize
         font.weight: PosComponentTokens.bold
         font.letterSpacing: -0.6
         Accessible.role: Accessible.Heading

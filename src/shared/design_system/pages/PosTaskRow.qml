@@ -66,7 +66,7 @@ Item {
             Text {
                 text: root.title
                 color: PosColors.palette[PosPageRules.taskTitleRole(root.done, root.muted)]
-                font.pixelSize: PosComponentTokens.rowSize + 1
+                font.pixelSize: PosComponentTokens.taskTitleSize
                 font.weight: PosComponentTokens.semibold
                 Accessible.ignored: true
             }
@@ -75,7 +75,7 @@ Item {
                 visible: root.required
                 text: " *"
                 color: PosColors.palette.danger
-                font.pixelSize: PosComponentTokens.rowSize + 1
+                font.pixelSize: PosComponentTokens.taskTitleSize
                 font.weight: PosComponentTokens.semibold
                 Accessible.ignored: true
             }
@@ -108,7 +108,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.trailingValue
             color: PosColors.palette.textStrong
-            font.pixelSize: PosComponentTokens.rowSize + 1
+            font.pixelSize: PosComponentTokens.taskTitleSize
             font.weight: PosComponentTokens.semibold
             Accessible.ignored: true
         }

@@ -42,9 +42,7 @@ Flickable {
                     anchors.fill: surface
                     radius: surface.radius
                     visible: !pill.selected && pill.hasAction && !PosColors.dark && !PosModalShadows.inModal
-                    shadows: [{ color: "#12000000", x: 0, y: 0, blur: 0, spread: 1 },
-                              { color: "#0A000000", x: 0, y: 1, blur: 2, spread: 0 },
-                              { color: "#0A000000", x: 0, y: 4, blur: 14, spread: 0 }]
+                    shadows: PosShadows.card
                 }
                 Rectangle {
                     id: surface
