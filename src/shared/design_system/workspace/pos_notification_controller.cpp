@@ -12,10 +12,6 @@ void PosNotificationController::setNotifications(QList<DeviceNotification> notif
 }
 
 int PosNotificationController::attentionCountForDestination(const QString& destination) const {
-    if (destination == QLatin1String("End actions")) {
-        return attentionCountForDestination(QStringLiteral("Cash-up")) +
-               attentionCountForDestination(QStringLiteral("Day end"));
-    }
     QSet<QString> keys;
     for (const auto& n : notifications_) {
         if (!n.needsAttention() || n.destination != destination) continue;

@@ -11,7 +11,8 @@ namespace norvek::ds {
 
 // The terminal's notifications as the design system sees them: attention counts per
 // navigation destination and the notifications that need attention for given records.
-// The notifications feature keeps the list current through setNotifications.
+// The notifications feature keeps the list current through setNotifications; destinations that
+// stand for several others are its rule, not the design system's.
 class PosNotificationController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -22,9 +23,8 @@ public:
     QList<DeviceNotification> notifications() const { return notifications_; }
     void setNotifications(QList<DeviceNotification> notifications);
 
-    // Distinct record keys over the notifications needing attention for `destination`
-    // ("End actions" sums "Cash-up" and "Day end").
-    Q_INVOKABLE int attentionCountForDestination(const QString& destination) const;
+    // Distinct record keys over the notifications needing attention for `destination`.
+    Q_INVOKABLE virtual int attentionCountForDestination(const QString& destination) const;
     // Notifications needing attention linked to any of `recordIds`, each once, in the order
     // first found. An id "a:variant:b" is looked up as "b"; empty ids are ignored.
     QList<DeviceNotification> attentionForRecords(const QStringList& recordIds) const;

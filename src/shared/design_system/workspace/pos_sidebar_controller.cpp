@@ -23,12 +23,8 @@ void PosSidebarController::setOwnAttentionCount(const QString& destination, std:
 
 int PosSidebarController::navigationAttentionCountFor(const QString& destination,
                                                       PosNotificationController* notifications) const {
-    const std::optional<int> own = ownAttentionCount(destination);
-    const int fromNotifications = notifications ? notifications->attentionCountForDestination(destination) : 0;
-    if (destination == QLatin1String("Tables") || destination == QLatin1String("Bookings")) {
-        return std::max(own.value_or(0), fromNotifications);
-    }
-    return own ? *own : fromNotifications;
+    if (const std::optional<int> own = ownAttentionCount(destination)) return *own;
+    return notifications ? notifications->attentionCountForDestination(destination) : 0;
 }
 
 void PosWorkspaceScope::setController(PosSidebarController* controller) {

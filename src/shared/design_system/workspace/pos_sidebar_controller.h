@@ -12,7 +12,8 @@ namespace norvek::ds {
 class PosNotificationController;
 
 // What the design system reads of the workspace sidebar: its own attention count per
-// navigation destination. The application frame keeps the counts current.
+// navigation destination. The application frame keeps the counts current and owns the rules of
+// destinations that merge several sources; the design system only draws the counts it is given.
 class PosSidebarController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,11 +24,10 @@ public:
     std::optional<int> ownAttentionCount(const QString& destination) const;
     void setOwnAttentionCount(const QString& destination, std::optional<int> count);
 
-    // The badge count of a destination: for "Tables" and "Bookings" the larger of the own
-    // count and the notification count, otherwise the own count when there is one, else the
+    // The badge count of a destination: the own count when there is one (even 0), else the
     // notification count (0 without a controller).
-    Q_INVOKABLE int navigationAttentionCountFor(const QString& destination,
-                                                norvek::ds::PosNotificationController* notifications = nullptr) const;
+    Q_INVOKABLE virtual int navigationAttentionCountFor(
+        const QString& destination, norvek::ds::PosNotificationController* notifications = nullptr) const;
 
 signals:
     void changed();

@@ -30,11 +30,12 @@ TEST(PosNotificationController, CountsDistinctRecordsNeedingAttention) {
         note("n5", "Cash-up", {"c1"}),
         note("n6", "Day end", {"d1", "d2"}),
     });
+    // No destination stands for others here: that is the application frame's rule.
     struct Case {
         const char* destination;
         int count;
     } cases[] = {
-        {"Orders", 2}, {"Cash-up", 1}, {"Day end", 2}, {"End actions", 3}, {"Tables", 0},
+        {"Orders", 2}, {"Cash-up", 1}, {"Day end", 2}, {"End actions", 0}, {"Tables", 0},
     };
     for (const auto& c2 : cases) {
         SCOPED_TRACE(c2.destination);
@@ -63,18 +64,18 @@ TEST(PosNotificationController, FindsAttentionForRecordsOnceInOrder) {
     EXPECT_EQ(c.indexBuilds(), builds + 1);
 }
 
-TEST(PosSidebarController, CombinesOwnAndNotificationCounts) {
+TEST(PosSidebarController, AnOwnCountWinsOverTheNotificationCount) {
     PosNotificationController notifications;
     notifications.setNotifications({note("n1", "Tables", {"t1", "t2", "t3"}), note("n2", "Orders", {"o1"})});
     PosSidebarController sidebar;
     sidebar.setOwnAttentionCount("Tables", 2);
     sidebar.setOwnAttentionCount("Orders", 0);
-    EXPECT_EQ(sidebar.navigationAttentionCountFor("Tables", &notifications), 3) << "the larger of the two";
+    EXPECT_EQ(sidebar.navigationAttentionCountFor("Tables", &notifications), 2) << "no destination is merged here";
     EXPECT_EQ(sidebar.navigationAttentionCountFor("Bookings", &notifications), 0);
     EXPECT_EQ(sidebar.navigationAttentionCountFor("Orders", &notifications), 0) << "an own count wins, even 0";
     sidebar.setOwnAttentionCount("Orders", std::nullopt);
     EXPECT_EQ(sidebar.navigationAttentionCountFor("Orders", &notifications), 1);
     EXPECT_EQ(sidebar.navigationAttentionCountFor("Orders", nullptr), 0);
-    sidebar.setOwnAttentionCount("Tables", 5);
-    EXPECT_EQ(sidebar.navigationAttentionCountFor("Tables", &notifications), 5);
+    sidebar.setOwnAttentionCount("Tables", -4);
+    EXPECT_EQ(sidebar.ownAttentionCount("Tables"), 0) << "a stored count is never below 0";
 }
