@@ -100,12 +100,12 @@ TEST(CanonicalJson, RefusesNestingBeyondTheReadersDepthInsteadOfCrashing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto value = json::parse(c.text);
-        EXPECT_EQ(messageOf([&] { canonicalJson(value); }), c.expected);
-        EXPECT_EQ(messageOf([&] { canonicalOfflineJson(value); }), c.expected);
+        EXPECT_EQ(failureMessage([&] { canonicalJson(value); }), c.expected);
+        EXPECT_EQ(failureMessage([&] { canonicalOfflineJson(value); }), c.expected);
     }
     // Objects count the same way as arrays.
     std::string objects;
     for (int i = 0; i < 100'000; ++i) objects += R"({"a":)";
     objects += "1" + std::string(100'000, '}');
-    EXPECT_EQ(messageOf([&] { canonicalJson(ordered_json::parse(objects)); }), "Canonical JSON nests too deeply.");
+    EXPECT_EQ(failureMessage([&] { canonicalJson(ordered_json::parse(objects)); }), "Canonical JSON nests too deeply.");
 }
