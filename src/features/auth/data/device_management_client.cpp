@@ -78,7 +78,7 @@ QCoro::Task<nlohmann::json> DeviceManagementClient::request(
         // in time and size, like the other device calls.
         auto sending = transport_.send(std::move(request), {.headerTimeout = kHeaderTimeout,
                                                             .bodyTimeout = kBodyTimeout,
-                                                            .maxBodyBytes = DeviceHttpTransport::kMaxBodyBytes});
+                                                            .maxBodyBytes = core::DeviceHttpTransport::kMaxBodyBytes});
         response = co_await sending;
     } catch (...) {
         throw core::ManagementException(kUnconfirmed, true);
