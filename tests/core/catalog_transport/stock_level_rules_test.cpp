@@ -17,24 +17,15 @@ TEST(StockLevelRules, DecimalTextIsSignDigitsAndAnOptionalFraction) {
         std::string text;
         bool expected;
     };
+    // Built apart: g++ 12 misreads string concatenation inside the table as out of bounds.
+    const std::string nines(100'000, '9');
+    std::string ninesAndLetter = nines;
+    ninesAndLetter.push_back('x');
     const std::vector<Case> cases = {
-        {"12", true},
-        {"-12.50", true},
-        {"0.0", true},
-        {"007", true},
-        {"", false},
-        {"-", false},
-        {"1.", false},
-        {".5", false},
-        {"1e3", false},
-        {"+1", false},
-        {" 1", false},
-        {"1 ", false},
-        {"1.2.3", false},
-        {"--1", false},
-        {"\xD9\xA1", false},  // Arabic one
-        {std::string(100'000, '9'), true},
-        {std::string(100'000, '9') + "x", false},
+        {"12", true},  {"-12.50", true},        {"0.0", true},    {"007", true},  {"", false},
+        {"-", false},  {"1.", false},           {".5", false},    {"1e3", false}, {"+1", false},
+        {" 1", false}, {"1 ", false},           {"1.2.3", false}, {"--1", false}, {"\xD9\xA1", false},  // Arabic one
+        {nines, true}, {ninesAndLetter, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 20));
@@ -59,6 +50,13 @@ std::string outcomeOfRow(const std::string& onHand, const std::string& exact) {
 TEST(StockLevelRules, ExactTextsOutOfRangeAreRefusedNotReadAsZero) {
     const std::string invalid(kInvalidStock);
     const std::string zeros400(400, '0');
+    // Built apart: g++ 12 misreads string concatenation inside the table as out of bounds.
+    std::string oneZerosHalf = "1" + zeros400;
+    oneZerosHalf.append(".5");
+    std::string zerosThenValue(100'000, '0');
+    zerosThenValue.append("12.50");
+    std::string tiny = "0." + zeros400;
+    tiny.push_back('1');
     struct Case {
         const char* name;
         std::string onHand;
@@ -68,13 +66,13 @@ TEST(StockLevelRules, ExactTextsOutOfRangeAreRefusedNotReadAsZero) {
     const std::vector<Case> cases = {
         {"1 and 400 zeros against 0", "0", "1" + zeros400, invalid},
         {"minus 1 and 400 zeros against 0", "0", "-1" + zeros400, invalid},
-        {"1 and 400 zeros with a fraction against 0", "0", "1" + zeros400 + ".5", invalid},
+        {"1 and 400 zeros with a fraction against 0", "0", oneZerosHalf, invalid},
         {"1e400 against 0", "0", "1e400", invalid},
         {"100,000 digits against 0", "0", "1" + std::string(99'999, '0'), invalid},
         {"100,000 digits against 1e308", "1e308", std::string(100'000, '9'), invalid},
         // Long texts that are equal in value still pass.
-        {"leading zeros", "12.5", std::string(100'000, '0') + "12.50", "ok"},
-        {"too small for a double reads as zero", "0", "0." + zeros400 + "1", "ok"},
+        {"leading zeros", "12.5", zerosThenValue, "ok"},
+        {"too small for a double reads as zero", "0", tiny, "ok"},
         {"largest double written out", "1.7976931348623157e308", "17976931348623157" + std::string(292, '0'), "ok"},
     };
     for (const auto& c : cases) {
