@@ -1,5 +1,7 @@
 #include "core/observability/http_pos_client_error_client.h"
 
+#include "core/common/pos_exception.h"
+#include "core/formatting/bounded_json.h"
 #include "core/network/http_message.h"
 
 #include <QNetworkAccessManager>
@@ -15,8 +17,13 @@ namespace {
 constexpr char kInvalidResponse[] = "Client error response is invalid.";
 
 void checkAcceptance(const QByteArray& body) {
-    const auto json = nlohmann::json::parse(body.toStdString(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) throw PosClientErrorDeliveryException(kInvalidResponse);
+    nlohmann::json json;
+    try {
+        json = parseBoundedJson(std::string_view(body.constData(), body.size()));
+    } catch (const FormatError&) {
+        throw PosClientErrorDeliveryException(kInvalidResponse);
+    }
+    if (!json.is_object()) throw PosClientErrorDeliveryException(kInvalidResponse);
     const auto ok = json.find("ok");
     const auto data = json.find("data");
     if (ok == json.end() || *ok != true || data == json.end() || !data->is_object()) {

@@ -80,6 +80,12 @@ TEST_F(TelemetryTest, AnythingButAnAcceptanceFails) {
         {"duplicate missing", SimResponse::json({{"ok", true}, {"data", {{"accepted", true}}}}, 202),
          "Client error response is invalid."},
         {"not JSON", SimResponse::text("accepted", 202), "Client error response is invalid."},
+        // An acceptance in every member, but nested past the parse limit while still under the size limit.
+        {"nesting too deep",
+         SimResponse::text(R"({"ok":true,"data":{"accepted":true,"duplicate":false,"deep":)" + QByteArray(5000, '[') +
+                               QByteArray(5000, ']') + "}}",
+                           202),
+         "Client error response is invalid."},
         {"too large", SimResponse::text(QByteArray(16385, ' '), 202), "Client error response is too large."},
     };
     for (const auto& c : cases) {

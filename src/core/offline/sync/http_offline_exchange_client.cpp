@@ -1,6 +1,8 @@
 #include "core/offline/sync/http_offline_exchange_client.h"
 
+#include "core/common/pos_exception.h"
 #include "core/device/device_auth_failure.h"
+#include "core/formatting/bounded_json.h"
 #include "core/network/device_connectivity.h"
 #include "core/network/http_message.h"
 #include "core/offline/sync/offline_exchange_exception.h"
@@ -54,8 +56,13 @@ QCoro::Task<nlohmann::json> HttpOfflineExchangeClient::post(std::string path, nl
     }
     core::DeviceConnectivity::received(connection_, requestNumber, response.statusCode);
 
-    const auto json = nlohmann::json::parse(response.body.toStdString(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) invalidResponse();
+    nlohmann::json json;
+    try {
+        json = core::parseBoundedJson(std::string_view(response.body.constData(), response.body.size()));
+    } catch (const core::FormatError&) {
+        invalidResponse();
+    }
+    if (!json.is_object()) invalidResponse();
 
     if (response.statusCode >= 200 && response.statusCode <= 299) {
         const auto data = json.find("data");

@@ -1,6 +1,8 @@
 #include "features/auth/data/device_management_client.h"
 
 #include "core/common/bytes.h"
+#include "core/common/pos_exception.h"
+#include "core/formatting/bounded_json.h"
 #include "features/auth/data/employee_session_headers.h"
 
 #include <QUrl>
@@ -25,7 +27,12 @@ void setQuery(QUrl& url, const std::map<std::string, std::string>& query) {
 
 nlohmann::json resultOf(const core::HttpResponse& response, const std::string& sessionToken) {
     if (response.statusCode == 204) return nlohmann::json::object();
-    const nlohmann::json body = nlohmann::json::parse(response.body.begin(), response.body.end(), nullptr, false);
+    nlohmann::json body;
+    try {
+        body = core::parseBoundedJson(std::string_view(response.body.constData(), response.body.size()));
+    } catch (const core::FormatError&) {
+        throw core::ManagementException(kUnconfirmed, true);
+    }
     if (!body.is_object()) throw core::ManagementException(kUnconfirmed, true);
     if (response.statusCode >= 200 && response.statusCode <= 299) {
         const auto data = body.find("data");

@@ -276,7 +276,8 @@ TEST(OfflineCommit, PreconditionsCompareTheWholeStoredState) {
         auto expected = *waitForResult(f.database->projection("catalog", "product", "p-1"));
         c.change(expected);
         const auto message = failureMessage([&] {
-            waitForResult(f.runtime->commit(intent(std::string("m-") + c.name), productWrite(product(10), expected)));
+            waitForResult(
+                f.runtime->commit(offlineSaleIntent(std::string("m-") + c.name), productWrite(product(10), expected)));
         });
         EXPECT_EQ(message, c.passes ? kNoFailure
                                     : "Local stock or catalog data changed. Review the latest values and try again.");

@@ -19,6 +19,11 @@ using norvek::testing::waitForResult;
 namespace norvek::offline {
 namespace {
 
+// A reply whose data holds `depth` nested lists: with the two objects around them it nests `depth + 2` deep.
+QByteArray nestedReply(int depth) {
+    return R"({"ok":true,"data":{"deep":)" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}}";
+}
+
 json with(json base, const json& patch) {
     base.update(patch);
     return base;
@@ -129,6 +134,13 @@ TEST_F(ExchangeClientTest, FailedAnswersBecomeExchangeFailures) {
          "Norvek returned an invalid offline response.", "OFFLINE_RESPONSE_INVALID", true, false},
         {"success without data", SimResponse::json({{"ok", true}}), "Norvek returned an invalid offline response.",
          "OFFLINE_RESPONSE_INVALID", true, false},
+        // Parsed whole, a reply this deep crashed the terminal when its data was copied.
+        {"success nesting 100,000 deep", SimResponse::text(nestedReply(100'000), 200),
+         "Norvek returned an invalid offline response.", "OFFLINE_RESPONSE_INVALID", true, false},
+        {"server error nesting 100,000 deep", SimResponse::text(nestedReply(100'000), 500),
+         "Norvek returned an invalid offline response.", "OFFLINE_RESPONSE_INVALID", true, false},
+        {"success one level past the limit", SimResponse::text(nestedReply(1023), 200),
+         "Norvek returned an invalid offline response.", "OFFLINE_RESPONSE_INVALID", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -93,6 +93,7 @@ TEST_F(ManagementClientTest, SendsTheDeviceAndEmployeeHeadersAndTheEncodedQuery)
 
 TEST_F(ManagementClientTest, RepliesBecomeAMapOrAFailureWithTheRightRetry) {
     auto html = SimResponse::text("<html>Bad gateway</html>", 502);
+    const QByteArray deep = R"({"data":{"deep":)" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}}";
     html.contentType = "text/html";
     struct Case {
         const char* name;
@@ -114,6 +115,7 @@ TEST_F(ManagementClientTest, RepliesBecomeAMapOrAFailureWithTheRightRetry) {
          true},
         {"502 with an html body", html, std::nullopt, kUnconfirmed, true},
         {"200 with a list body", SimResponse::json({1, 2}), std::nullopt, kUnconfirmed, true},
+        {"200 nesting 100,000 deep", SimResponse::text(deep, 200), std::nullopt, kUnconfirmed, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
