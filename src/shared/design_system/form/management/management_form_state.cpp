@@ -1,6 +1,6 @@
 #include "shared/design_system/form/management/management_form_state.h"
 
-#include "core/network/device_management_client.h"
+#include "core/common/management_exception.h"
 #include "shared/toolkit/frame_scheduler.h"
 #include "shared/toolkit/route_navigator.h"
 

@@ -1,4 +1,4 @@
-#include "core/network/device_management_client.h"
+#include "core/common/management_exception.h"
 #include "shared/design_system/form/management/management_form_state.h"
 
 #include <QJsonDocument>
