@@ -117,7 +117,9 @@ TEST(OfflineDatabaseFactory, SweepKeepsWhatStillNeedsTheBackOffice) {
     };
     std::vector<std::string> ids;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        ids.push_back(std::string(31, 'a') + "0123456789"[i]);
+        std::string id(31, 'a');
+        id.push_back("0123456789"[i]);
+        ids.push_back(id);
         seedReplica(ids.back(), cases[i].outbox, cases[i].conflict);
     }
     const std::string current(32, 'f');

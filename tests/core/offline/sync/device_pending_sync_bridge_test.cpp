@@ -102,7 +102,12 @@ TEST(DevicePendingSyncBridge, ChangeReasons) {
     struct Case {
         std::optional<std::string> code;
         std::optional<std::string> reason;
-    } cases[] = {
+    };
+    // Built apart: g++ 12 misreads string concatenation inside the table as out of bounds.
+    const std::string longCode(200'000, 'A');
+    std::string longText = longCode;
+    longText.push_back('a');
+    const Case cases[] = {
         {std::nullopt, std::nullopt},
         {"   ", std::nullopt},
         {"  OFFLINE_DEPENDENCY_BLOCKED \n", "It depends on another change that could not sync."},
@@ -112,8 +117,8 @@ TEST(DevicePendingSyncBridge, ChangeReasons) {
         {"SOME_UNKNOWN_CODE_42", std::nullopt},
         {"  The till was closed. ", "The till was closed."},
         {"offline_lower_case", "offline_lower_case"},
-        {std::string(200'000, 'A'), std::nullopt},
-        {std::string(200'000, 'A') + "a", std::string(200'000, 'A') + "a"},
+        {longCode, std::nullopt},
+        {longText, longText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code.value_or("<none>").substr(0, 40));

@@ -202,7 +202,9 @@ TEST(PosTableSelection, SelectsTheVisibleRows) {
         SCOPED_TRACE(c.name);
         const QVariant value = PosTableSelection::value(c.visible, c.selected);
         EXPECT_EQ(value.isNull(), c.value.isNull());
-        if (!c.value.isNull()) EXPECT_EQ(value.toBool(), c.value.toBool());
+        if (!c.value.isNull()) {
+            EXPECT_EQ(value.toBool(), c.value.toBool());
+        }
         EXPECT_EQ(PosTableSelection::toggleRows(c.visible, c.selected), c.toggled);
     }
     EXPECT_FALSE(PosTableSelection::active(true, {}));
