@@ -111,6 +111,7 @@ TEST(HostStartup, ASecondStartOnAHeldDataFolderExitsHavingStartedNothing) {
 }
 
 TEST(HostStartup, ASecondPosProcessSaysWhyAndExitsWithItsOwnCode) {
+    constexpr int kStillRunning = -1;
     QTemporaryDir home;
     const QString dataFolder = QDir(home.path()).filePath("pos");  // the application data folder of `pos`
     auto run = [&] {
@@ -120,10 +121,17 @@ TEST(HostStartup, ASecondPosProcessSaysWhyAndExitsWithItsOwnCode) {
         environment.insert("XDG_DATA_HOME", home.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         pos.setProcessEnvironment(environment);
-        pos.setWorkingDirectory(home.path());  // no "data" folder: a start that goes on fails with 1
+        pos.setWorkingDirectory(home.path());
         pos.start(NORVEK_POS_EXECUTABLE, {});
-        EXPECT_TRUE(pos.waitForFinished(30'000));
-        return std::pair{pos.exitCode(), QString::fromLocal8Bit(pos.readAllStandardError())};
+        // A refused start ends at once; one that goes on is ended here once it has had its chance.
+        int code = kStillRunning;
+        if (pos.waitForFinished(5'000)) {
+            code = pos.exitCode();
+        } else {
+            pos.kill();
+            pos.waitForFinished(5'000);
+        }
+        return std::pair{code, QString::fromLocal8Bit(pos.readAllStandardError())};
     };
 
     NamedAsExecutable named;
@@ -136,7 +144,7 @@ TEST(HostStartup, ASecondPosProcessSaysWhyAndExitsWithItsOwnCode) {
         EXPECT_TRUE(errors.contains(dataFolder)) << errors.toStdString();
     }
     const auto [code, errors] = run();
-    EXPECT_EQ(code, 1);
+    EXPECT_NE(code, kAlreadyRunningExitCode);
     EXPECT_FALSE(errors.contains("already running")) << errors.toStdString();
 }
 

@@ -69,7 +69,7 @@ TEST(ValidateGraph, AnswersTheFirstFaultWithItsWord) {
         {"129 levels", nestedArrays(128), "depth"},
         {"not JSON", "{", "Invalid JSON."},
         // Integers beyond 64 bits are numbers written with a fraction, not integers.
-        {"scalar beyond 64 bits", doc("[[0,18446744073709551616]]", 0), "valid"},
+        {"scalar beyond 64 bits", doc("[[0,18446744073709551616]]", 0), testing::kNoFailure},
         {"reference beyond 64 bits", doc("[[0,1],[1,18446744073709551616]]", 1), "reference"},
         {"tag beyond 64 bits", doc("[[18446744073709551616,1]]", 0), "node"},
         {"root beyond 64 bits",
