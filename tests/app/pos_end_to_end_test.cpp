@@ -19,6 +19,10 @@ QProcessEnvironment headless() {
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_QUICK_BACKEND", "software");
+    // Each test's pos gets its own application data folder: pos allows one process per folder,
+    // and other tests start theirs at the same time.
+    static const QTemporaryDir dataHome;
+    env.insert("XDG_DATA_HOME", dataHome.path());
     return env;
 }
 

@@ -63,6 +63,8 @@ class RunProcessGroup(unittest.TestCase):
                 "NORVEK_RUN_BUILD_DIR": str(BUILD),
                 "NORVEK_SIM_PORT": str(free_port()),
                 "NORVEK_SCREENSHOT": str(Path(folder) / "shot.png"),
+                # Its own application data folder: pos allows one process per folder.
+                "XDG_DATA_HOME": folder,
             })
             # Output goes to a file: a process left behind would hold a pipe open forever.
             log_path = Path(folder) / "run.log"
